@@ -1,0 +1,1 @@
+// Shared main of the benchmark programs lives in each program; this file keeps helpers.
