@@ -1,0 +1,40 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+class RoutineScheduler;
+
+// What a suspended routine waits for.
+enum class WaitKind { None, NextFrame, Frames, Seconds, RealSeconds, EndOfFrame, FixedStep, Until };
+
+// The scheduler's record of one started routine and of its current wait.
+struct RoutineState {
+  std::weak_ptr<RoutineState> self;
+  Ref<Behaviour> host;
+  Behaviour* hostKey = nullptr;  // only compared, never dereferenced once the host may be gone
+  std::string hostName;          // for the log, should the routine fail after its host went
+  RoutineScheduler* scheduler = nullptr;
+  Routine::Handle root;
+  std::coroutine_handle<> leaf;  // the innermost suspended frame, resumed next
+  bool finished = false;
+  bool stopped = false;
+  bool running = false;
+
+  WaitKind wait = WaitKind::None;
+  long long waitFrame = 0;  // frame in which the wait began
+  long long waitStep = 0;   // fixed step in which the wait began
+  int frames = 0;
+  double until = 0.0;       // clock value to reach, for timed waits
+  std::function<bool()> predicate;
+};
+
+}  // namespace engine

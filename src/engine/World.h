@@ -1,0 +1,193 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Backend;
+class Physics2D;
+
+// Builds scenes by name; the content layer provides one.
+class SceneLoader {
+ public:
+  virtual ~SceneLoader() = default;
+  virtual bool HasScene(const std::string& name) const = 0;
+  // Creates the scene's objects in the world's active scene. Errors are logged; false when the
+  // scene could not be built.
+  virtual bool BuildScene(World& world, const std::string& name) = 0;
+};
+
+// Subsystems that advance in the frame's later phases (animators, tweens) or draw.
+enum class FramePhase { Animation, Render };
+
+// The running game: objects, scenes, clocks, routines, input and the frame loop.
+//
+// One frame, in order: input is polled; clocks advance; fixed steps owed by the scaled clock run
+// (trigger zones, OnFixedStep, fixed-step waits); OnFirstFrame for behaviours enabled since the last
+// frame; OnFrame by update order then creation order; routines waiting for a frame, seconds, a
+// predicate or a request resume in the order they began waiting; animators and tweens advance;
+// render; end-of-frame routines resume (from a snapshot taken when the pass starts); deferred
+// destruction; a scene switch asked for during the frame takes place.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world game code talks to; the newest live world.
+  static World* Current();
+  static World& Require();
+  bool IsPlaying() const { return !_shutDown; }
+
+  // ---- objects
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Destruction is deferred to the end of the frame; OnDisabled always precedes OnDestroyed.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+
+  // While a build scope is open, new objects and components get no hooks; when the outermost scope
+  // closes, OnCreated and OnEnabled run for everything built, so a copy is whole before its hooks.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& world);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& _world;
+  };
+  bool Building() const { return _buildDepth > 0; }
+
+  // ---- lookups (loaded scenes, creation order)
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : _objects) {
+      if (object->DestroyRequested() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+      if (auto* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& object : _objects) {
+      if (object->DestroyRequested() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+      for (T* t : object->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+  SceneObject* FindWithTag(const std::string& tag) const;
+  // The first active object of that name.
+  SceneObject* Find(const std::string& name) const;
+
+  // ---- scenes
+  Scene& ActiveScene() { return *_activeScene; }
+  Scene& SurvivingScene() { return *_survivingScene; }
+  void SetSceneLoader(SceneLoader* loader) { _sceneLoader = loader; }
+  SceneLoader* GetSceneLoader() const { return _sceneLoader; }
+  // Switches at the end of the current frame.
+  void LoadScene(const std::string& name);
+  // Switches now (start-up and tests). Returns false when the scene is unknown or failed to build.
+  bool LoadSceneNow(const std::string& name);
+  bool SceneSwitchPending() const { return !_pendingScene.empty(); }
+  // Tears down every scene object, then the surviving ones.
+  void Shutdown();
+
+  // ---- the frame
+  void SetBackend(Backend* backend) { _backend = backend; }
+  Backend* GetBackend() const { return _backend; }
+  // One frame; without a backend the frame lasts frameSeconds (default 1/60 s).
+  void Step();
+  void SetDefaultFrameSeconds(double seconds) { _defaultFrameSeconds = seconds; }
+  int AddPhaseCallback(FramePhase phase, std::function<void()> callback);
+  void RemovePhaseCallback(int id);
+
+  RoutineScheduler& Routines() { return *_routines; }
+  TimeState& GetTime() { return _time; }
+  InputState& GetInput() { return _input; }
+  Physics2D& GetPhysics() { return *_physics; }
+
+  // Runs a hook, catching what escapes it: logged as an error naming the object; the frame goes on.
+  template <class F>
+  void Guard(const Component& who, const char* hook, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      ReportFailure(who, hook, error.what());
+    } catch (...) {
+      ReportFailure(who, hook, "unknown error");
+    }
+  }
+  static void ReportFailure(const Component& who, const char* hook, const std::string& what);
+
+  // ---- called by objects and behaviours
+  void OnComponentAttached(SceneObject& object, Component& component);
+  void OnActiveChanged(SceneObject& object);
+  void OnEnabledChanged(Behaviour& behaviour);
+
+ private:
+  struct PhaseCallback {
+    int id;
+    FramePhase phase;
+    std::function<void()> callback;
+  };
+
+  void Activate(SceneObject& root);
+  void Deactivate(SceneObject& root);
+  void EnableBehaviour(Behaviour& behaviour);
+  void DisableBehaviour(Behaviour& behaviour);
+  void QueueFirstFrame(Behaviour& behaviour);
+  void RunPhase(FramePhase phase);
+  void RunFixedStep();
+  void RunFirstFrames();
+  void RunFrames();
+  void ProcessDestroyQueue();
+  void TearDown(const std::vector<SceneObject*>& roots);
+  void DeleteObjects(const std::vector<SceneObject*>& roots);
+  void DestroyComponentNow(Component& component);
+  void SwitchSceneNow(const std::string& name);
+  void SortUpdateList();
+  void RefreshActiveFlags(SceneObject& root, std::vector<SceneObject*>& activated,
+                          std::vector<SceneObject*>& deactivated);
+
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::unique_ptr<Scene> _survivingScene;
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _activeScene = nullptr;
+  std::vector<Behaviour*> _updateList;
+  bool _updateListDirty = false;
+  std::vector<Ref<Behaviour>> _firstFrameQueue;
+  std::vector<Ref<Object>> _destroyQueue;
+  std::vector<Ref<SceneObject>> _builtObjects;
+  int _buildDepth = 0;
+  long long _nextCreationIndex = 0;
+  std::string _pendingScene;
+  SceneLoader* _sceneLoader = nullptr;
+  Backend* _backend = nullptr;
+  double _defaultFrameSeconds = 1.0 / 60.0;
+  std::vector<PhaseCallback> _phaseCallbacks;
+  int _nextPhaseCallbackId = 0;
+  std::unique_ptr<RoutineScheduler> _routines;
+  std::unique_ptr<Physics2D> _physics;
+  TimeState _time;
+  InputState _input;
+  bool _shutDown = false;
+  World* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vector2 Size() const { return _size; }
+  void SetSize(Vector2 size) { _size = size; }
+  std::vector<Vector2> WorldPolygon() const override;
+
+ private:
+  Vector2 _size{1.0f, 1.0f};
+};
+
+}  // namespace engine
