@@ -1,0 +1,158 @@
+#include "engine/Settings.h"
+
+#include <climits>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace engine {
+namespace {
+
+struct Store {
+  fs::path pathOverride;
+  bool loaded = false;
+  // False when the file on disk holds something we could not read and could not move away;
+  // saving would destroy it.
+  bool mayOverwrite = true;
+  json values = json::object();
+};
+
+Store& State() {
+  static Store store;
+  return store;
+}
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// Moves an unreadable settings file out of the way so the player's next save does not
+// destroy what may still be recovered from it. Returns where it went, or an error text.
+bool SetAside(const fs::path& path, std::string& outcome) {
+  fs::path aside = path.string() + ".corrupt";
+  for (int n = 1; Files::Exists(aside) && n <= 1000; ++n) aside = path.string() + ".corrupt." + std::to_string(n);
+  Files::Result moved = Files::Exists(aside) ? Files::Result{false, "too many earlier copies"} : Files::Rename(path, aside);
+  outcome = moved ? "it was moved to " + Quoted(aside) : "it could not be set aside (" + moved.error + ") and will not be overwritten";
+  return moved.ok;
+}
+
+void Load() {
+  Store& store = State();
+  store.loaded = true;
+  store.mayOverwrite = true;
+  store.values = json::object();
+  fs::path path = Settings::FilePath();
+  if (!Files::Exists(path)) return;
+
+  std::optional<std::string> text = Files::ReadAll(path);
+  if (!text) {
+    Log::Warning("cannot read settings file " + Quoted(path) + "; starting with empty settings, the file will not be overwritten");
+    store.mayOverwrite = false;
+    return;
+  }
+  std::string problem;
+  try {
+    json parsed = json::parse(*text);
+    if (parsed.is_object()) {
+      store.values = std::move(parsed);
+      return;
+    }
+    problem = "it holds a JSON " + std::string(parsed.type_name()) + ", not an object";
+  } catch (const json::parse_error& error) {
+    std::string what = error.what();
+    size_t tag = what.find("] ");
+    problem = tag == std::string::npos ? what : what.substr(tag + 2);
+  }
+  std::string outcome;
+  store.mayOverwrite = SetAside(path, outcome);
+  Log::Warning("settings file " + Quoted(path) + " is corrupt: " + problem + "; " + outcome + "; starting with empty settings");
+}
+
+json& Values() {
+  if (!State().loaded) Load();
+  return State().values;
+}
+
+const json* Find(std::string_view key) {
+  const json& values = Values();
+  auto it = values.find(std::string(key));
+  return it == values.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+  const json* value = Find(key);
+  return value != nullptr && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
+}
+
+void Settings::SetString(std::string_view key, std::string_view value) { Values()[std::string(key)] = std::string(value); }
+
+int Settings::GetInt(std::string_view key, int defaultValue) {
+  const json* value = Find(key);
+  if (value == nullptr) return defaultValue;
+  if (value->is_number_unsigned()) {
+    auto number = value->get<std::uint64_t>();
+    return number <= static_cast<std::uint64_t>(INT_MAX) ? static_cast<int>(number) : defaultValue;
+  }
+  if (value->is_number_integer()) {
+    auto number = value->get<std::int64_t>();
+    return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : defaultValue;
+  }
+  return defaultValue;
+}
+
+void Settings::SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
+
+float Settings::GetFloat(std::string_view key, float defaultValue) {
+  const json* value = Find(key);
+  return value != nullptr && value->is_number() ? static_cast<float>(value->get<double>()) : defaultValue;
+}
+
+void Settings::SetFloat(std::string_view key, float value) { Values()[std::string(key)] = value; }
+
+bool Settings::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void Settings::DeleteKey(std::string_view key) { Values().erase(std::string(key)); }
+
+bool Settings::Save() {
+  const json& values = Values();
+  fs::path path = FilePath();
+  if (!State().mayOverwrite) {
+    Log::Error("settings not saved: " + Quoted(path) + " holds unreadable data that would be lost");
+    return false;
+  }
+  if (path.has_parent_path()) {
+    Files::Result folder = Files::CreateDirectories(path.parent_path());
+    if (!folder) {
+      Log::Error("settings not saved: " + folder.error);
+      return false;
+    }
+  }
+  std::string text = values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  Files::Result written = Files::WriteAtomic(path, text);
+  if (!written) {
+    Log::Error("settings not saved: " + written.error);
+    return false;
+  }
+  return true;
+}
+
+void Settings::SetFilePath(const fs::path& path) {
+  Store& store = State();
+  store.pathOverride = path;
+  store.loaded = false;
+  store.mayOverwrite = true;
+  store.values = json::object();
+}
+
+fs::path Settings::FilePath() {
+  if (!State().pathOverride.empty()) return State().pathOverride;
+  return Paths::PersistentData() / "settings.json";
+}
+
+}  // namespace engine
