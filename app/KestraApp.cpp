@@ -1,13 +1,35 @@
 #include "KestraApp.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "GameRun.h"
+#include "ValidateCommand.h"
 
 namespace kestra {
 
 int RunKestra(int argc, char** argv) {
-  CLI::App app{"kestra"};
+  CLI::App app{"Kestra: a time-management strategy game"};
+  app.set_help_all_flag("--help-all", "Show every command's options");
+
+  RunOptions run;
+  app.add_option("--scene", run.scene, "Start at this scene (a name from content/project.json)");
+  app.add_option("--content", run.content, "The content folder (default: the installed content)");
+  app.add_option("--profiles", run.profiles, "The folder of player profiles");
+  app.add_option("--seed", run.seed, "Seed of the random numbers");
+  app.add_flag("--windowed", run.windowed, "Start in a window rather than full screen");
+  app.add_flag("--headless", run.headless, "Run without a window and write a report");
+  app.add_option("--input", run.input, "Headless: a JSON script of input steps");
+  app.add_option("--frames", run.frames, "Run this many frames, then stop");
+  app.add_option("--report", run.report, "Headless: write the JSON report here (default: standard output)");
+
+  std::string validateDir;
+  CLI::App* validate = app.add_subcommand("validate", "Check every content file and print all errors");
+  validate->add_option("dir", validateDir, "The content folder (default: the installed content)");
+
   CLI11_PARSE(app, argc, argv);
-  return 0;
+  if (*validate) return RunValidate(validateDir, std::cout, std::cerr);
+  return RunGame(run, std::cout, std::cerr);
 }
 
 }  // namespace kestra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace kestra {
+
+// What the command line asks of a run of the game.
+struct RunOptions {
+  std::string scene;
+  std::string content;
+  std::string profiles;
+  long long seed = -1;  // negative: not given
+  bool windowed = false;
+  bool headless = false;
+  std::string input;
+  long long frames = -1;  // negative: until the player quits (headless: 600)
+  std::string report;
+};
+
+}  // namespace kestra

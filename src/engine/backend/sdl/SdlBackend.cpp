@@ -1,0 +1,182 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+// The names the game and the input scripts use for keys.
+std::string KeyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_AC_BACK: return "Back";
+    case SDLK_SPACE: return "Space";
+    case SDLK_RETURN: return "Return";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_TAB: return "Tab";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    default: break;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(key - SDLK_F1 + 1);
+  if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+  if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+  const char* name = SDL_GetKeyName(key);
+  return name ? name : "";
+}
+
+int ButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+}  // namespace
+
+struct SdlBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Uint64 lastCounter = 0;
+};
+
+SdlBackend::SdlBackend() : _impl(std::make_unique<Impl>()) {}
+
+SdlBackend::~SdlBackend() {
+  if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
+  if (_impl->window) SDL_DestroyWindow(_impl->window);
+  if (_impl->window) SDL_Quit();
+}
+
+bool SdlBackend::Open(const Options& options, std::string& error) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display available: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+  if (!_impl->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!_impl->renderer) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  _impl->lastCounter = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void SdlBackend::SetFullscreen(bool fullscreen) {
+  if (_impl->window) SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlBackend::Fullscreen() const {
+  return _impl->window && (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+int SdlBackend::Width() const {
+  int w = 0;
+  int h = 0;
+  if (_impl->renderer) SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+  return w;
+}
+
+int SdlBackend::Height() const {
+  int w = 0;
+  int h = 0;
+  if (_impl->renderer) SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+  return h;
+}
+
+void SdlBackend::PollInput(InputState& input, long long) {
+  int windowW = 1;
+  int windowH = 1;
+  if (_impl->window) SDL_GetWindowSize(_impl->window, &windowW, &windowH);
+  float pixelScale = windowW > 0 ? static_cast<float>(Width()) / static_cast<float>(windowW) : 1.0f;
+  auto toScreen = [&](int x, int y) {
+    // Screen positions are in drawable pixels with the origin at the bottom left.
+    return Vector2{static_cast<float>(x) * pixelScale, static_cast<float>(Height()) - static_cast<float>(y) * pixelScale};
+  };
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        _quit = true;
+        input.quitRequested = true;
+        break;
+      case SDL_MOUSEMOTION:
+        input.mousePosition = toScreen(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        input.mousePosition = toScreen(event.button.x, event.button.y);
+        input.Press(ButtonIndex(event.button.button));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        input.mousePosition = toScreen(event.button.x, event.button.y);
+        input.Release(ButtonIndex(event.button.button));
+        break;
+      case SDL_MOUSEWHEEL:
+        input.mouseScrollDelta += Vector2{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) input.KeyDown(KeyName(event.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        input.KeyUp(KeyName(event.key.keysym.sym));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vector2 p{event.tfinger.x * static_cast<float>(Width()), (1.0f - event.tfinger.y) * static_cast<float>(Height())};
+        int id = static_cast<int>(event.tfinger.fingerId);
+        TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                           : event.type == SDL_FINGERUP   ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+        auto it = std::find_if(input.touches.begin(), input.touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        if (it == input.touches.end()) {
+          input.touches.push_back({id, p, phase});
+        } else {
+          *it = {id, p, phase};
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetFocus(false);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+double SdlBackend::FrameSeconds() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - _impl->lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _impl->lastCounter = now;
+  return seconds;
+}
+
+void SdlBackend::Render(World&) {
+  if (!_impl->renderer) return;
+  SDL_SetRenderDrawColor(_impl->renderer, 0x2b, 0x3a, 0x2e, 0xff);
+  SDL_RenderClear(_impl->renderer);
+  SDL_RenderPresent(_impl->renderer);
+}
+
+}  // namespace engine
