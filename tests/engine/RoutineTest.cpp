@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/Log.h"
 #include "engine/Waits.h"
 #include "engine/World.h"
@@ -257,6 +261,40 @@ TEST(RoutineTest, FixedStepWaitsFollowTheFixedClock) {
   engine::Time::SetTimeScale(0.0f);
   for (int i = 0; i < 60; ++i) world.Step();
   EXPECT_EQ(steps, 50);
+}
+
+}  // namespace
+
+#include "engine/FileRequest.h"
+#include "engine/Files.h"
+
+namespace {
+
+TEST(RoutineTest, AwaitsAFileRequestThatCompletesInALaterFrame) {
+  engine::World world;
+  auto* host = world.CreateObject("host")->AddComponent<Host>();
+  auto path = std::filesystem::temp_directory_path() / ("kestra-request-" + std::to_string(::getpid()) + ".txt");
+  ASSERT_TRUE(engine::Files::WriteAtomic(path, "hello"));
+  std::string got;
+  long long doneAt = -1;
+  bool missingFailed = false;
+  auto routine = [&]() -> Routine {
+    auto request = engine::FileRequest::Read(path);
+    co_await engine::Await(request);
+    got = request->Bytes().value_or("");
+    doneAt = Frame();
+    auto missing = engine::FileRequest::Read(path.string() + ".absent");
+    co_await engine::Await(missing);
+    missingFailed = missing->Failed();
+  };
+  host->StartRoutine(routine());
+  EXPECT_EQ(doneAt, -1);
+  world.Step();
+  world.Step();
+  EXPECT_EQ(got, "hello");
+  EXPECT_EQ(doneAt, 1);
+  EXPECT_TRUE(missingFailed);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
