@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace Vantor::Common::Events {
 
 void EventManager::Init() {
   _actions.clear();
   _delegates.clear();
+  _chainsByTypeInfo.clear();
   _eventsStack.clear();
   _eventsHead = 0;
 }
@@ -57,20 +59,32 @@ void EventManager::DropGoneListener(const Listener& listener) {
   RemoveFromChain(listener.identity.EventClass(), listener.serial);
 }
 
+std::shared_ptr<EventManager::Chain>* EventManager::FindChain(const std::type_info& eventClass) {
+  auto cached = _chainsByTypeInfo.find(&eventClass);
+  if (cached != _chainsByTypeInfo.end()) return cached->second;
+  auto entry = _delegates.find(eventClass);
+  if (entry == _delegates.end()) return nullptr;
+  _chainsByTypeInfo.emplace(&eventClass, &entry->second);
+  return &entry->second;
+}
+
 void EventManager::DispatchEvent(const BaseEvent<>& event) {
-  auto entry = _delegates.find(typeid(event));
-  if (entry == _delegates.end() || !entry->second || entry->second->empty()) return;
+  std::shared_ptr<Chain>* slot = FindChain(typeid(event));
+  if (!slot || !*slot || (*slot)->empty()) return;
   _eventsStack.push_back(&event);
   if (_eventsStack.size() - _eventsHead != 1) return;
+  bool first = true;
   do {
     const BaseEvent<>* current = _eventsStack[_eventsHead++];
     if (_eventsHead == _eventsStack.size()) {
       _eventsStack.clear();
       _eventsHead = 0;
     }
-    auto chainEntry = _delegates.find(typeid(*current));
-    if (chainEntry == _delegates.end() || !chainEntry->second) continue;
-    std::shared_ptr<const Chain> chain = chainEntry->second;
+    // Taken right after it was queued, this is the chain found above; an event that waited in the
+    // queue looks its chain up now.
+    if (!std::exchange(first, false)) slot = FindChain(typeid(*current));
+    if (!slot || !*slot) continue;
+    std::shared_ptr<const Chain> chain = *slot;
     for (const Listener& listener : *chain) {
       if (listener.ReceiverGone()) {
         DropGoneListener(listener);

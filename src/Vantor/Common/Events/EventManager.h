@@ -44,10 +44,15 @@ class EventManager : public Utils::Singleton::ApplicationSingleton<EventManager>
   static Chain& Writable(std::shared_ptr<Chain>& chain);
   void RemoveFromChain(std::type_index eventClass, std::uint64_t serial);
   void DropGoneListener(const Listener& listener);
+  // The chain slot of an event class, or null when the class was never registered.
+  std::shared_ptr<Chain>* FindChain(const std::type_info& eventClass);
 
   // Per listener identity, the registrations made for it, latest last.
   std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;
   std::unordered_map<std::type_index, std::shared_ptr<Chain>> _delegates;
+  // Dispatch looks classes up by their type_info object first: cheaper than hashing the class name.
+  // Slots of _delegates stay where they are, as classes are never taken out of it.
+  std::unordered_map<const std::type_info*, std::shared_ptr<Chain>*> _chainsByTypeInfo;
   // First in, first out; it never holds more than one event, taken before its delivery starts.
   std::vector<const BaseEvent<>*> _eventsStack;
   std::size_t _eventsHead = 0;

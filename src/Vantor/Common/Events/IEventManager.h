@@ -72,6 +72,7 @@ class IEventManager {
     static_assert(std::is_base_of_v<TArgument, C>, "the listener must accept the event class it listens for");
     static_assert(std::is_base_of_v<std::remove_const_t<TClass>, std::remove_const_t<TReceiver>>,
                   "the method must belong to the receiver");
+    if (!receiver) return;  // nothing to call: ignored
     TClass* target = receiver;
     Listener listener{ListenerIdentity::Of<C>(target, method), nullptr,
                       [target, method](const BaseEvent<>& event) {
@@ -87,6 +88,7 @@ class IEventManager {
   void RemoveTyped(TReceiver* receiver, TMethod method) {
     using C = EventClass<TEvent, TArgument>;
     static_assert(std::is_base_of_v<BaseEvent<>, C>, "listeners listen for event classes");
+    if (!receiver) return;
     TClass* target = receiver;
     RemoveListener(typeid(C), ListenerIdentity::Of<C>(target, method));
   }

@@ -47,6 +47,22 @@ class ListeningBehaviour : public engine::Behaviour {
   void OnLevelEvent(const LevelEvent&) { log->push_back("behaviour"); }
 };
 
+// Listens while enabled, as owners do: it registers when it becomes active and unregisters in its own
+// teardown, building the listener afresh, after checking that the bus still exists.
+class EnabledListener : public engine::Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnEnabled() override { EventManager::Instance()->AddEventListener(this, &EnabledListener::OnLevelEvent); }
+  void OnDisabled() override {
+    if (EventManager* bus = EventManager::ExistingInstance()) {
+      bus->RemoveEventListener(this, &EnabledListener::OnLevelEvent);
+    }
+  }
+  void OnLevelEvent(const LevelEvent&) {
+    if (log) log->push_back("enabled");
+  }
+};
+
 class EventManagerTest : public ::testing::Test {
  protected:
   Probe MakeProbe(const std::string& name) { return Probe{name, &log, nullptr}; }
@@ -276,6 +292,19 @@ TEST_F(EventManagerTest, ADestroyedReceiverDoesNotStopTheOthers) {
   Send();
 
   EXPECT_EQ(log, (std::vector<std::string>{"before:0", "after:0"}));
+}
+
+TEST_F(EventManagerTest, AnOwnerListensWhileItsObjectIsActive) {
+  engine::SceneObject* object = world.CreateObject("Owner");
+  object->AddComponent<EnabledListener>()->log = &log;
+  Send();
+  object->SetActive(false);
+  Send();
+  object->SetActive(true);
+  Send();
+  world.Shutdown();  // the owner leaves before the bus, which it finds still there
+
+  EXPECT_EQ(log, (std::vector<std::string>{"enabled", "enabled"}));
 }
 
 TEST_F(EventManagerTest, TheBusAndItsListenersOutliveASceneSwitch) {
