@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+long long g_nextSerial = 0;
 
 void PreOrder(SceneObject& root, std::vector<SceneObject*>& out) {
   out.push_back(&root);
@@ -32,6 +33,7 @@ World::World()
       _physics(std::make_unique<Physics2D>()) {
   _scenes.push_back(std::make_unique<Scene>("Untitled"));
   _activeScene = _scenes.back().get();
+  _serial = ++g_nextSerial;
   _previous = g_current;
   g_current = this;
 }

@@ -50,6 +50,9 @@ class World {
   static World* Current();
   static World& Require();
   bool IsPlaying() const { return !_shutDown; }
+  // A number no other world of this process has, before or after: tells one run from the next even
+  // when a new world takes the place (and address) of an old one.
+  long long Serial() const { return _serial; }
 
   // ---- objects
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -188,6 +191,7 @@ class World {
   InputState _input;
   bool _shutDown = false;
   World* _previous = nullptr;
+  long long _serial = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Vantor/Common/Events/BaseEvent.h"
+#include "Vantor/Common/Events/IEventManager.h"
+#include "Vantor/Common/Events/ListenerIdentity.h"
+#include "Vantor/Utils/Singleton/ApplicationSingleton.h"
+
+namespace Vantor::Common::Events {
+
+// The application-wide event bus, reached through EventManager::Instance().
+//
+// Delivery is synchronous and depth-first: an event is taken out of the queue before its listeners
+// run, so an event dispatched from inside a listener is delivered at once, before the remaining
+// listeners of the outer one. Each event goes to the listeners of its exact runtime class, in
+// registration order, as the chain stood when the event was taken: a listener added meanwhile waits
+// for the next event, one removed meanwhile still gets this one. A listener that throws stops the
+// delivery of that event; the error goes to the caller of DispatchEvent and the queue is empty.
+//
+// Registering one listener twice delivers twice; each removal takes out the latest registration still
+// in place, so as many removals as registrations leave none. Listeners of destroyed engine objects are
+// skipped and dropped.
+class EventManager : public Utils::Singleton::ApplicationSingleton<EventManager>, public IEventManager {
+ public:
+  void Init() override;
+  void DispatchEvent(const BaseEvent<>& event) override;
+
+  // How many registrations are in place for that event class (for diagnostics).
+  std::size_t ListenerCount(std::type_index eventClass) const;
+
+ protected:
+  void AddListener(std::type_index eventClass, Listener listener) override;
+  void RemoveListener(std::type_index eventClass, const ListenerIdentity& identity) override;
+
+ private:
+  using Chain = std::vector<Listener>;
+  // A chain being delivered is shared with the delivery; changing it then makes a new one.
+  static Chain& Writable(std::shared_ptr<Chain>& chain);
+  void RemoveFromChain(std::type_index eventClass, std::uint64_t serial);
+  void DropGoneListener(const Listener& listener);
+  // The chain slot of an event class, or null when the class was never registered.
+  std::shared_ptr<Chain>* FindChain(const std::type_info& eventClass);
+
+  // Per listener identity, the registrations made for it, latest last.
+  std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;
+  std::unordered_map<std::type_index, std::shared_ptr<Chain>> _delegates;
+  // Dispatch looks classes up by their type_info object first: cheaper than hashing the class name.
+  // Slots of _delegates stay where they are, as classes are never taken out of it.
+  std::unordered_map<const std::type_info*, std::shared_ptr<Chain>*> _chainsByTypeInfo;
+  // First in, first out; it never holds more than one event, taken before its delivery starts.
+  std::vector<const BaseEvent<>*> _eventsStack;
+  std::size_t _eventsHead = 0;
+  std::uint64_t _nextSerial = 0;
+};
+
+}  // namespace Vantor::Common::Events
