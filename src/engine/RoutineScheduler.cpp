@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeName.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -12,6 +13,13 @@ namespace {
 // A timed wait is over once the clock has reached its mark; the margin absorbs the rounding of
 // summed frame times, so that sixty frames of 1/60 s make one second.
 constexpr double kClockMargin = 1e-9;
+
+// Named only when something goes wrong, so that starting a routine costs no string work.
+std::string HostName(const RoutineState& state) {
+  std::string type = state.hostType ? DemangledTypeName(*state.hostType) : "routine host";
+  if (Behaviour* host = state.host.Get()) return host->GetSceneObject().Name() + " (" + type + ")";
+  return "destroyed " + type;
+}
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
@@ -22,7 +30,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
   state->self = state;
   state->host = Ref<Behaviour>(&host);
   state->hostKey = &host;
-  state->hostName = host.GetSceneObject().Name() + " (" + host.TypeName() + ")";
+  state->hostType = &typeid(host);
   state->scheduler = this;
   state->root = routine.Release();
   state->root.promise().state = state;
@@ -48,9 +56,9 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        Log::Error(state->hostName + " routine failed: " + e.what());
+        Log::Error(HostName(*state) + " routine failed: " + e.what());
       } catch (...) {
-        Log::Error(state->hostName + " routine failed");
+        Log::Error(HostName(*state) + " routine failed");
       }
     }
   }
@@ -134,7 +142,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     try {
       ready = Ready(*state);
     } catch (const std::exception& e) {
-      Log::Error(state->hostName + " routine condition failed: " + e.what());
+      Log::Error(HostName(*state) + " routine condition failed: " + e.what());
       Stop(state);
       continue;
     }

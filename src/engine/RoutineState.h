@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -21,7 +22,7 @@ struct RoutineState {
   std::weak_ptr<RoutineState> self;
   Ref<Behaviour> host;
   Behaviour* hostKey = nullptr;  // only compared, never dereferenced once the host may be gone
-  std::string hostName;          // for the log, should the routine fail after its host went
+  const std::type_info* hostType = nullptr;  // for the log, should the routine fail after its host went
   RoutineScheduler* scheduler = nullptr;
   Routine::Handle root;
   std::coroutine_handle<> leaf;  // the innermost suspended frame, resumed next
