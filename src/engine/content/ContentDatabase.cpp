@@ -65,6 +65,11 @@ std::vector<const Template*> ContentDatabase::Templates() const {
 
 bool ContentDatabase::Load(const std::filesystem::path& directory) {
   _directory = directory;
+  _errors = ContentErrors();
+  _project = Project();
+  _byId.clear();
+  _definedAt.clear();
+  _assets.clear();
   LoadProject();
   std::vector<PendingAsset> pending;
   LoadRecords("assets", "assets", pending);

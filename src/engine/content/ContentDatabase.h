@@ -30,7 +30,9 @@ class ContentDatabase {
   // The newest live database: the one Instantiate("template/id") looks in.
   static ContentDatabase* Current();
 
-  // Loads the folder (once per database). Every error is kept; true when there were none.
+  // Loads the folder. Every error is kept; true when there were none. Loading again replaces
+  // everything (pointers to the earlier assets die with them). Worlds whose objects refer to assets
+  // must go before the database does.
   bool Load(const std::filesystem::path& directory);
   const std::filesystem::path& Directory() const { return _directory; }
   // How messages name a file of the content folder: "content/scenes/Level1.json".

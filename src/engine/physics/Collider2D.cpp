@@ -60,5 +60,5 @@ float CircleCollider2D::WorldRadius() const {
 
 }  // namespace engine
 
-// Abstract: named by references such as "#gate/Collider2D"; scenes add one of the shapes below.
+// The base of the shapes, named by references such as "#gate/Collider2D".
 ENGINE_REGISTER_COMPONENT(engine::Collider2D, "Collider2D")

@@ -59,6 +59,12 @@ class ProbeTask : public engine::Asset {
   float time = 1.0f;
 };
 
+// An abstract component type: known to content, never created by it.
+class ProbeShape : public engine::Behaviour {
+ public:
+  virtual float Area() const = 0;
+};
+
 // A behaviour with a field of every kind. OnCreated notes what its references held then.
 class ContentProbe : public engine::Behaviour {
  public:
