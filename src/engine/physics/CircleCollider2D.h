@@ -4,8 +4,14 @@
 
 namespace engine {
 
+template <class T>
+class TypeDescription;
+
 class CircleCollider2D : public Collider2D {
  public:
+  // Authored fields: those of Collider2D and radius.
+  static void Describe(TypeDescription<CircleCollider2D>& d);
+
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   bool IsCircle() const override { return true; }

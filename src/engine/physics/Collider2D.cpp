@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/content/Registration.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -35,6 +36,11 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
   return Geometry2D::PolygonsOverlap(WorldPolygon(), other.WorldPolygon());
 }
 
+void Collider2D::Describe(TypeDescription<Collider2D>& d) {
+  d.Optional("offset", &Collider2D::_offset);
+  d.Optional("isTrigger", &Collider2D::_isTrigger);
+}
+
 void Collider2D::OnCreated() { GetSceneObject().GetWorld().GetPhysics().Register(*this); }
 
 void Collider2D::OnDisabled() { GetSceneObject().GetWorld().GetPhysics().EndContacts(*this, false); }
@@ -53,3 +59,6 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 }  // namespace engine
+
+// The base of the shapes, named by references such as "#gate/Collider2D".
+ENGINE_REGISTER_COMPONENT(engine::Collider2D, "Collider2D")

@@ -7,10 +7,16 @@
 
 namespace engine {
 
+template <class T>
+class TypeDescription;
+
 // A 2D collider: a shape on its scene object, in the object's local space, with an offset. A
 // trigger collider reports enter and exit of other colliders to the behaviours of both objects.
 class Collider2D : public Behaviour {
  public:
+  // Authored fields: offset, isTrigger.
+  static void Describe(TypeDescription<Collider2D>& d);
+
   bool IsTrigger() const { return _isTrigger; }
   void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
   Vector2 Offset() const { return _offset; }
