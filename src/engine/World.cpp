@@ -451,11 +451,14 @@ void World::Step() {
   double real = _backend ? _backend->FrameSeconds() : _defaultFrameSeconds;
   ++_time.frameCount;
   _time.realTime += real;
-  _time.unscaledDeltaTime = static_cast<float>(std::min(real, static_cast<double>(_time.maximumDeltaTime)));
-  _time.deltaTime = _time.unscaledDeltaTime * _time.timeScale;
-  _time.gameTime += _time.deltaTime;
+  // The clocks sum in double precision, so that sixty frames of 1/60 s make one second.
+  double unscaled = std::min(real, static_cast<double>(_time.maximumDeltaTime));
+  double scaled = unscaled * static_cast<double>(_time.timeScale);
+  _time.unscaledDeltaTime = static_cast<float>(unscaled);
+  _time.deltaTime = static_cast<float>(scaled);
+  _time.gameTime += scaled;
   // 3. fixed steps owed by the scaled clock
-  _time.fixedAccumulator += _time.deltaTime;
+  _time.fixedAccumulator += scaled;
   const double epsilon = 1e-9;
   while (_time.fixedAccumulator + epsilon >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
     _time.fixedAccumulator -= _time.fixedDeltaTime;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -61,6 +63,15 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display available: ") + SDL_GetError();
     return false;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere; a player would see nothing.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      SDL_Quit();
+      error = "no display available (set DISPLAY, or use --headless)";
+      return false;
+    }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

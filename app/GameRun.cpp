@@ -1,0 +1,102 @@
+#include "GameRun.h"
+
+#include <fstream>
+#include <memory>
+
+#include "GameContent.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/RunReport.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+
+namespace kestra {
+namespace {
+constexpr long long kDefaultHeadlessFrames = 600;
+
+int WriteReport(engine::World& world, const RunOptions& options, std::ostream& out, std::ostream& err) {
+  nlohmann::json report = engine::RunReport::Build(world);
+  std::string text = report.dump(2) + "\n";
+  if (options.report.empty()) {
+    out << text;
+    return 0;
+  }
+  auto written = engine::Files::WriteAtomic(options.report, text);
+  if (!written) {
+    err << "cannot write the report: " << written.error << "\n";
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
+  if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
+
+  std::vector<std::string> errors;
+  auto content = GameContent::Load(engine::Paths::StreamingAssets(), errors);
+  if (!content) {
+    // The game does not start on broken content.
+    for (const auto& e : errors) err << e << "\n";
+    err << errors.size() << " content error(s); the game does not start.\n";
+    return 1;
+  }
+  std::vector<std::string> scenes = content->SceneNames();
+  std::string scene = options.scene.empty() ? (scenes.empty() ? std::string() : scenes.front()) : options.scene;
+  if (scene.empty()) {
+    err << "the project lists no scene to start\n";
+    return 1;
+  }
+  if (!content->Loader().HasScene(scene)) {
+    err << "no scene named \"" << scene << "\" in the project\n";
+    return 1;
+  }
+
+  engine::World world;
+  world.SetSceneLoader(&content->Loader());
+  std::unique_ptr<engine::Backend> backend;
+  engine::SdlBackend* window = nullptr;
+  if (options.headless) {
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    if (!options.input.empty()) {
+      auto script = engine::InputScript::Load(options.input, errors);
+      if (!script) {
+        for (const auto& e : errors) err << e << "\n";
+        return 1;
+      }
+      headless->SetScript(*script);
+    }
+    backend = std::move(headless);
+  } else {
+    auto sdl = std::make_unique<engine::SdlBackend>();
+    std::string why;
+    engine::SdlBackend::Options windowOptions;
+    windowOptions.fullscreen = !options.windowed;
+    if (!sdl->Open(windowOptions, why)) {
+      err << "kestra: " << why << "\n";
+      return 1;
+    }
+    window = sdl.get();
+    backend = std::move(sdl);
+  }
+  world.SetBackend(backend.get());
+  if (!world.LoadSceneNow(scene)) {
+    err << "the scene \"" << scene << "\" could not be built\n";
+    return 1;
+  }
+
+  long long frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+  for (long long i = 0; frames < 0 || i < frames; ++i) {
+    world.Step();
+    if (world.GetInput().quitRequested || (window && window->QuitRequested())) break;
+  }
+  int status = options.headless ? WriteReport(world, options, out, err) : 0;
+  world.Shutdown();
+  return status;
+}
+
+}  // namespace kestra
