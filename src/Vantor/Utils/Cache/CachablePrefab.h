@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/content/TypeDescription.h"
 
 namespace Vantor::Utils::Cache {
 
@@ -13,6 +14,8 @@ class CachablePrefab : public engine::Behaviour {
   void SetPrefabId(int prefabId) { _prefabId = prefabId; }
   int AuthoredInstanceId() const { return _instanceId; }
   void SetAuthoredInstanceId(int instanceId) { _instanceId = instanceId; }
+
+ static void Describe(engine::TypeDescription<CachablePrefab>& d);
 
  private:
   int _prefabId = 0;

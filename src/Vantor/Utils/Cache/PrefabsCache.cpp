@@ -8,11 +8,16 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/Waits.h"
+#include "engine/content/Instantiate.h"
 
 namespace Vantor::Utils::Cache {
 namespace {
+// Copies are the engine's template copies: a whole new object with no parent that carries the
+// template's authored fields, its pool key among them.
+engine::SceneObject* EngineCopy(const engine::SceneObject& original) { return engine::Instantiate(original, nullptr); }
+
 PrefabsCache::InstantiateFunction& InstantiateSlot() {
-  static PrefabsCache::InstantiateFunction instantiate;
+  static PrefabsCache::InstantiateFunction instantiate = EngineCopy;
   return instantiate;
 }
 
@@ -20,7 +25,7 @@ bool IsUsable(const CachedObject& record) { return record.IsFree && record.Cache
 }  // namespace
 
 void PrefabsCache::SetInstantiateFunction(InstantiateFunction instantiate) {
-  InstantiateSlot() = std::move(instantiate);
+  InstantiateSlot() = instantiate ? std::move(instantiate) : InstantiateFunction(EngineCopy);
 }
 
 const PrefabsCache::InstantiateFunction& PrefabsCache::GetInstantiateFunction() { return InstantiateSlot(); }
@@ -46,9 +51,6 @@ const std::vector<CachedObject>& PrefabsCache::CachedInstances(int prefabId) con
 void PrefabsCache::CreateInstance(CachablePrefab& cachablePrefab) {
   const std::string& name = cachablePrefab.GetSceneObject().Name();
   const InstantiateFunction& instantiate = GetInstantiateFunction();
-  if (!instantiate) {
-    throw std::logic_error("PrefabsCache cannot copy \"" + name + "\": no template copy is installed");
-  }
   engine::SceneObject* copy = instantiate(cachablePrefab.GetSceneObject());
   if (!copy) throw std::runtime_error("PrefabsCache could not copy \"" + name + "\"");
   auto* instance = copy->GetComponent<CachablePrefab>();

@@ -198,15 +198,19 @@ TEST_F(PrefabsCacheTest, AnObjectThePoolNeverMadeIsAdoptedWhenHandedBack) {
   EXPECT_EQ(copies, 0);
 }
 
-TEST_F(PrefabsCacheTest, WithoutATemplateCopyARequestFailsClearly) {
+TEST_F(PrefabsCacheTest, ByDefaultCopiesAreTheEnginesTemplateCopies) {
   PrefabsCache::SetInstantiateFunction(nullptr);
   CachablePrefab* mark = MakeTemplate("Mark", 7);
-  try {
-    cache.GetCachedInstanceForPrefab(mark);
-    FAIL() << "no error";
-  } catch (const std::logic_error& error) {
-    EXPECT_NE(std::string(error.what()).find("\"Mark\""), std::string::npos);
-  }
+  mark->SetAuthoredInstanceId(3);
+  engine::SceneObject* instance = cache.GetCachedInstanceForPrefab(mark);
+  ASSERT_NE(instance, nullptr);
+  EXPECT_NE(instance, &mark->GetSceneObject());
+  EXPECT_EQ(instance->Name(), "Mark");
+  EXPECT_TRUE(instance->ActiveSelf());
+  ASSERT_NE(instance->GetComponent<CachablePrefab>(), nullptr);
+  EXPECT_EQ(instance->GetComponent<CachablePrefab>()->PrefabId(), 7);
+  EXPECT_EQ(instance->GetComponent<CachablePrefab>()->AuthoredInstanceId(), 3);
+  EXPECT_EQ(copies, 0);
 }
 
 TEST_F(PrefabsCacheTest, TheCacheIsASceneSingleton) {
