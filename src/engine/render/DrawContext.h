@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class Sprite;
+class Font;
+
+// A quad on the target in pixels, origin bottom left, corners in order: bottom left, bottom right,
+// top right, top left.
+using Quad = std::array<Vector2, 4>;
+
+// What drawing code may ask of the target of a frame. Both backends implement it over the same
+// renderer code, one into the window and one into a software surface.
+class DrawContext {
+ public:
+  virtual ~DrawContext() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  // The sprite, or the part of it given by `uv` (0..1 of the sprite's own rectangle), into the quad.
+  virtual void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv = {0, 0, 1, 1}) = 0;
+  virtual void FillQuad(const Quad& quad, Color color) = 0;
+
+  // Text in one style. `topLeft` is the top left of the line box in target pixels.
+  virtual Vector2 MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) = 0;
+  virtual void DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
+                        Color color) = 0;
+
+  // Clipping for scroll views and masks; clips nest by intersection.
+  virtual void PushClip(Rect rect) = 0;
+  virtual void PopClip() = 0;
+};
+
+}  // namespace engine
