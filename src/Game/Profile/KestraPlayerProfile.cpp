@@ -141,10 +141,10 @@ void KestraPlayerProfile::WriteOwnMembers(ClassBuilder& builder) const {
 
   builder.Int32("_starsConsumed", _starsConsumed)
       .Int32("_gameMode", _gameMode)
-      .Object("_levelResults", ListForm::TypeOf(TypeNames::Qualified(LevelResult::ClassName, GameLibrary)),
+      .Member("_levelResults", ListForm::TypeOf(TypeNames::Qualified(LevelResult::ClassName, GameLibrary)),
               ListForm::WriteObjects(graph, LevelResult::ClassName, GameLibrary, results))
-      .Object("_peristentResources", PeristentResource::ListType(), PeristentResource::WriteList(graph, _peristentResources))
-      .Object("_achievements", ListForm::TypeOf(TypeNames::QualifiedString()), ListForm::WriteStrings(graph, _achievements))
+      .Member("_peristentResources", PeristentResource::ListType(), PeristentResource::WriteList(graph, _peristentResources))
+      .Member("_achievements", ListForm::TypeOf(TypeNames::QualifiedString()), ListForm::WriteStrings(graph, _achievements))
       .Int32("_attackMouse", _attackMouse)
       .Int32("_bougthItems", _bougthItems)
       .Int32("_brokenRecords", _brokenRecords)
@@ -154,7 +154,7 @@ void KestraPlayerProfile::WriteOwnMembers(ClassBuilder& builder) const {
       .Int32("_mouseEatResource", _mouseEatResource)
       .Int32("_sandglassUsed", _sandglassUsed)
       .Int32("_completedBonusLevels", _completedBonusLevels)
-      .Object("_equip", DictionaryForm::TypeOf(EquipKey(), EquipValue()),
+      .Member("_equip", DictionaryForm::TypeOf(EquipKey(), EquipValue()),
               DictionaryForm::Write(graph, EquipKey(), EquipValue(), TypeNames::EnumComparerClass, equip));
 }
 

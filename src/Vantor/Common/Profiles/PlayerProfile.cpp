@@ -45,7 +45,7 @@ Object* PlayerProfile::Write(ObjectGraph& graph) const {
       .Boolean(BaseMember("_systemCursor"), _systemCursor)
       .Single(BaseMember("_soundVolume"), _soundVolume)
       .Single(BaseMember("_musicVolume"), _musicVolume)
-      .Object(BaseMember("_peristentResources"), PeristentResource::ListType(),
+      .Member(BaseMember("_peristentResources"), PeristentResource::ListType(),
               PeristentResource::WriteList(graph, _peristentResources));
   return builder.Result();
 }

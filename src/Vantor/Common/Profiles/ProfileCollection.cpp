@@ -12,7 +12,7 @@ using namespace Serialization;
 Object* ProfileCollection::Write(ObjectGraph& graph) const {
   ClassBuilder builder(graph, std::string(ClassName), std::string(FrameworkLibrary));
   builder.String("_activeProfileName", _activeProfileName)
-      .Object("_profileNames", ListForm::TypeOf(TypeNames::QualifiedString()), ListForm::WriteStrings(graph, _profileNames));
+      .Member("_profileNames", ListForm::TypeOf(TypeNames::QualifiedString()), ListForm::WriteStrings(graph, _profileNames));
   return builder.Result();
 }
 

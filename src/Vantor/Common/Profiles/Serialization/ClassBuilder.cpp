@@ -26,7 +26,7 @@ ClassBuilder& ClassBuilder::String(std::string name, const std::optional<std::st
   return *this;
 }
 
-ClassBuilder& ClassBuilder::Object(std::string name, MemberType type, Serialization::Object* value) {
+ClassBuilder& ClassBuilder::Member(std::string name, MemberType type, Object* value) {
   Value held = value != nullptr ? Value(value) : Value();
   _object->members.push_back({std::move(name), std::move(type), held});
   return *this;

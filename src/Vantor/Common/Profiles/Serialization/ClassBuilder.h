@@ -24,11 +24,11 @@ class ClassBuilder {
   ClassBuilder& Single(std::string name, float value);
   ClassBuilder& String(std::string name, const std::optional<std::string>& value);
   // An object member declared with `type` (null when `value` is null).
-  ClassBuilder& Object(std::string name, MemberType type, Serialization::Object* value);
+  ClassBuilder& Member(std::string name, MemberType type, Object* value);
 
  private:
   ObjectGraph& _graph;
-  Serialization::Object* _object;
+  Object* _object;
 };
 
 }  // namespace Vantor::Common::Profiles::Serialization

@@ -56,7 +56,7 @@ Object* DictionaryForm::Write(ObjectGraph& graph, const Part& key, const Part& v
   Object* comparer = graph.NewClass(comparerName, "");
   ClassBuilder dictionary(graph, TypeOf(key, value).className, "");
   dictionary.Int32("Version", static_cast<std::int32_t>(entries.size()))
-      .Object("Comparer", MemberType::SystemClass(comparerName), comparer)
+      .Member("Comparer", MemberType::SystemClass(comparerName), comparer)
       .Int32("HashSize", HashSize(entries.size()));
   if (!entries.empty()) {
     const std::string pairName = PairName(key, value);
@@ -67,7 +67,7 @@ Object* DictionaryForm::Write(ObjectGraph& graph, const Part& key, const Part& v
       pair.Result()->members.push_back({"value", value.type, entry.value});
       pairs->elements.emplace_back(pair.Result());
     }
-    dictionary.Object("KeyValuePairs", MemberType::SystemClass(pairName + "[]"), pairs);
+    dictionary.Member("KeyValuePairs", MemberType::SystemClass(pairName + "[]"), pairs);
   }
   return dictionary.Result();
 }

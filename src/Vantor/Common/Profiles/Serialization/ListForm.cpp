@@ -17,7 +17,7 @@ Object* WriteList(ObjectGraph& graph, std::string_view elementQualifiedName, Mem
   Object* array = graph.NewArray(std::move(elementType));
   array->elements = std::move(items);
   ClassBuilder list(graph, ListForm::TypeOf(elementQualifiedName).className, "");
-  list.Object("_items", std::move(itemsType), array)
+  list.Member("_items", std::move(itemsType), array)
       .Int32("_size", static_cast<std::int32_t>(size))
       .Int32("_version", static_cast<std::int32_t>(size));
   return list.Result();
