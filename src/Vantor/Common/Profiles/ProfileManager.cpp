@@ -28,7 +28,13 @@ StoreStatics& Statics() {
   return statics;
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Built by appending: g++ 12 warns falsely about concatenating a literal in front of a string.
+std::string Quoted(const fs::path& path) {
+  std::string text(1, '"');
+  text += path.string();
+  text += '"';
+  return text;
+}
 
 }  // namespace
 
