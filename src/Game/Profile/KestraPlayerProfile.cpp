@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/World.h"
+
+#include "Game/Profile/ProfileLocation.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Common/Profiles/Serialization/DictionaryForm.h"
 #include "Vantor/Common/Profiles/Serialization/EnumForm.h"
 #include "Vantor/Common/Profiles/Serialization/ListForm.h"
@@ -16,6 +20,7 @@ namespace Profile {
 using namespace Vantor::Common::Profiles::Serialization;
 using Vantor::Common::Profiles::PeristentResource;
 using Vantor::Common::Profiles::ProfileFormat;
+using Vantor::Common::Profiles::ProfileManager;
 
 namespace {
 
@@ -55,7 +60,24 @@ const bool kRegistered = [] {
   return true;
 }();
 
+// The run (world) in which Initialize last acted: each new run of the game starts uninitialised.
+long long& InitializedRun() {
+  static long long run = 0;
+  return run;
+}
+
 }  // namespace
+
+void KestraPlayerProfile::Initialize() {
+  engine::World* world = engine::World::Current();
+  if (world != nullptr && InitializedRun() == world->Serial()) return;
+  ProfileManager::SetProfilesPath(ProfileLocation::Directory());
+  ProfileManager* store = ProfileManager::Instance();
+  if (store != nullptr && store->GetActiveProfile<KestraPlayerProfile>() == nullptr) {
+    store->SetActiveProfile<KestraPlayerProfile>("");
+  }
+  if (world != nullptr) InitializedRun() = world->Serial();
+}
 
 LevelResult& KestraPlayerProfile::GetLevelResult(std::string_view levelName) {
   for (LevelResult& result : _levelResults) {

@@ -23,6 +23,21 @@ std::string_view ProfileLocation::MakerFolder() { return KESTRA_MAKER_FOLDER; }
 std::string_view ProfileLocation::LabelFolder() { return KESTRA_LABEL_FOLDER; }
 std::string_view ProfileLocation::ProductFolder() { return KESTRA_PRODUCT_FOLDER; }
 
+namespace {
+
+std::filesystem::path& Override() {
+  static std::filesystem::path directory;
+  return directory;
+}
+
+}  // namespace
+
+std::filesystem::path ProfileLocation::Directory() {
+  return Override().empty() ? DirectoryFor(Current()) : Override();
+}
+
+void ProfileLocation::SetDirectoryOverride(std::filesystem::path directory) { Override() = std::move(directory); }
+
 ProfileLocation::Platform ProfileLocation::Current() {
 #if defined(__ANDROID__)
   return Platform::Android;

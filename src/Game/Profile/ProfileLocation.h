@@ -20,7 +20,10 @@ class ProfileLocation {
   // maker/label/product/CE. Windows: the roaming application-data folder/maker/label/product/CE.
   // Linux: the XDG data folder ($XDG_DATA_HOME, else ~/.local/share)/maker/label/product/CE.
   static std::filesystem::path DirectoryFor(Platform platform);
-  static std::filesystem::path Directory() { return DirectoryFor(Current()); }
+  // The directory of this platform, or the one given on the command line (`--profiles DIR`).
+  static std::filesystem::path Directory();
+  // Empty goes back to the platform's directory.
+  static void SetDirectoryOverride(std::filesystem::path directory);
 };
 
 }  // namespace Profile

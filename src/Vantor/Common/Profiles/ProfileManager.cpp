@@ -46,8 +46,15 @@ const std::string& ProfileManager::CorruptedProfileName() { return Statics().cor
 void ProfileManager::SetCorruptedProfileName(std::string name) { Statics().corruptedProfileName = std::move(name); }
 
 void ProfileManager::Init() {
+  _initialized = true;
   _profileCollectionPath = ProfilesPath() / std::string(CollectionFileName);
   LoadIndex();
+}
+
+void ProfileManager::OnDestroyed() {
+  ApplicationSingleton<ProfileManager>::OnDestroyed();
+  // A duplicate that removed itself never became the store and has nothing to save.
+  if (_initialized) SaveAtExit();
 }
 
 void ProfileManager::SaveAtExit() {
@@ -255,7 +262,7 @@ bool ProfileManager::Activate(const std::string& profileName, const ProfileForma
   return true;
 }
 
-bool ProfileManager::RenameActiveProfile(const std::string& profileName) {
+bool ProfileManager::RenameActiveProfile(std::string profileName) {
   if (_activeProfile == nullptr || !_profileCollection.ActiveProfileName()) {
     Log::Error("there is no active player to rename");
     return false;

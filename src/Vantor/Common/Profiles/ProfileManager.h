@@ -10,6 +10,7 @@
 #include "Vantor/Common/Profiles/PlayerProfile.h"
 #include "Vantor/Common/Profiles/ProfileCollection.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
+#include "Vantor/Utils/Singleton/ApplicationSingleton.h"
 
 namespace Vantor::Common::Profiles {
 
@@ -21,7 +22,10 @@ namespace Vantor::Common::Profiles {
 // Every write replaces its file atomically. A file that cannot be read is set aside as
 // "<file>.corrupt" (or ".corrupt.N"), never deleted. Player names must be plain file names
 // (ProfileFileName) and no two listed names may share one file on a system that ignores case.
-class ProfileManager {
+//
+// An application singleton: ProfileManager::Instance() creates it on first use and runs Init; when
+// it goes at application exit it saves the active profile and the index once more.
+class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<ProfileManager> {
  public:
   static constexpr std::string_view CollectionFileName = "profiles.collection";
 
@@ -35,14 +39,15 @@ class ProfileManager {
   static void SetCorruptedProfileName(std::string name);
 
   ProfileManager() = default;
-  virtual ~ProfileManager() = default;
   ProfileManager(const ProfileManager&) = delete;
   ProfileManager& operator=(const ProfileManager&) = delete;
 
   // Loads the index from ProfilesPath, reconciles it with the profile files there and loads
   // the active player's profile.
-  void Init();
-  // The final save when the store goes at application exit: the active profile, then the index.
+  void Init() override;
+  // The singleton's own clean-up, then the final save when this store was the instance.
+  void OnDestroyed() override;
+  // The final save: the active profile, then the index.
   void SaveAtExit();
 
   const std::optional<std::string>& ActiveProfileName() const { return _profileCollection.ActiveProfileName(); }
@@ -56,20 +61,21 @@ class ProfileManager {
 
   // Switches to a player (or re-loads the active one, which saves it), creating it when it is not
   // listed. False, with nothing changed, for a name that cannot be a file name or that would share
-  // a file with a listed player's.
+  // a file with a listed player's. The name is taken by value: saving is usually written as
+  // SetActiveProfile(active profile's PlayerName()), and that object is replaced on the way.
   template <typename TPlayerProfile>
-  bool SetActiveProfile(const std::string& profileName) {
+  bool SetActiveProfile(std::string profileName) {
     ProfileFormat::RegisterProfileClass<TPlayerProfile>();
     return Activate(profileName, [] { return std::make_unique<TPlayerProfile>(); });
   }
 
   // Renames the active player: the new file and the index are written before the old file goes.
-  bool RenameActiveProfile(const std::string& profileName);
+  bool RenameActiveProfile(std::string profileName);
 
   // Removes a listed player and its file; when it was active, the first remaining player becomes
   // active. Does nothing for a name that is not listed or for the last player.
   template <typename TPlayerProfile>
-  bool DeleteProfile(const std::string& profileName) {
+  bool DeleteProfile(std::string profileName) {
     ProfileFormat::RegisterProfileClass<TPlayerProfile>();
     return Delete(profileName, [] { return std::make_unique<TPlayerProfile>(); });
   }
@@ -90,6 +96,7 @@ class ProfileManager {
   std::optional<std::string> FileClash(std::string_view name, std::string_view except) const;
   std::filesystem::path FileFor(std::string_view name) const;
 
+  bool _initialized = false;
   std::filesystem::path _profileCollectionPath;
   ProfileCollection _profileCollection;
   std::unique_ptr<PlayerProfile> _activeProfile;

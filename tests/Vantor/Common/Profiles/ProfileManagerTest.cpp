@@ -8,6 +8,7 @@
 #include "Vantor/Common/Profiles/TestPlayerProfile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "support/TempFolder.h"
 
 using namespace Vantor::Common::Profiles;
@@ -167,6 +168,18 @@ TEST_F(ProfileManagerTest, SavingReadsTheFileBackIntoANewObject) {
   EXPECT_EQ(ScoreOnDisk("Bob"), 17);
 }
 
+TEST_F(ProfileManagerTest, SavingByTheActiveProfilesOwnNameIsSafe) {
+  auto store = Start();
+  ASSERT_TRUE(store->SetActiveProfile<TestPlayerProfile>("Bob"));
+  Active(*store)->score = 2;
+  ASSERT_TRUE(store->SetActiveProfile<TestPlayerProfile>(Active(*store)->PlayerName()));
+  ASSERT_TRUE(store->SetActiveProfile<TestPlayerProfile>(Active(*store)->PlayerName()));
+  EXPECT_EQ(store->GetProfileNames(), (Names{"Bob"}));
+  EXPECT_EQ(ScoreOnDisk("Bob"), 2);
+  ASSERT_TRUE(store->RenameActiveProfile(Active(*store)->PlayerName() + "by"));
+  EXPECT_EQ(store->ActiveProfileName(), "Bobby");
+}
+
 TEST_F(ProfileManagerTest, NewPlayerIsListedAndWrittenAtTheNextSave) {
   auto store = Start();
   ASSERT_TRUE(store->SetActiveProfile<TestPlayerProfile>("Bob"));
@@ -324,6 +337,21 @@ TEST_F(ProfileManagerTest, ExitWritesTheActiveProfileAndTheIndex) {
   Active(*store)->score = 11;
   store->SaveAtExit();
   EXPECT_EQ(ScoreOnDisk("Bob"), 11);
+  EXPECT_EQ(IndexOnDisk().ActiveProfileName(), "Bob");
+}
+
+TEST_F(ProfileManagerTest, AsTheApplicationSingletonItSavesWhenTheApplicationEnds) {
+  {
+    engine::World world;
+    ProfileManager* store = ProfileManager::Instance();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(ProfileManager::Instance(), store);
+    EXPECT_TRUE(fs::is_directory(Dir()));  // Init ran on first access
+    ASSERT_TRUE(store->SetActiveProfile<TestPlayerProfile>("Bob"));
+    Active(*store)->score = 12;
+    EXPECT_FALSE(fs::exists(File("Bob")));
+  }
+  EXPECT_EQ(ScoreOnDisk("Bob"), 12);
   EXPECT_EQ(IndexOnDisk().ActiveProfileName(), "Bob");
 }
 
