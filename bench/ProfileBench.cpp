@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "RatioReporter.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Files.h"
@@ -99,35 +99,17 @@ BENCHMARK(Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Decode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSave)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration to print the ratios against the plain write.
-class RatioCollector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::Log::SetQuiet(true);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioCollector reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
   std::printf("profile file: %zu bytes (500 level results, 2000 counters)\n", Bytes().size());
-  const auto baseline = reporter.times.find("PlainWrite");
-  if (baseline != reporter.times.end() && baseline->second > 0) {
-    for (const auto& [name, time] : reporter.times) {
-      std::printf("%-12s %8.1f x plain write\n", name.c_str(), time / baseline->second);
-    }
-  }
+  const int status = bench::RunWithRatios(argc, argv,
+                                          {{"atomic write / plain write", "AtomicWrite", "PlainWrite"},
+                                           {"encode / plain write", "Encode", "PlainWrite"},
+                                           {"decode / plain write", "Decode", "PlainWrite"},
+                                           {"full save / plain write", "FullSave", "PlainWrite"}});
   std::error_code error;
   fs::remove_all(Folder(), error);
-  return 0;
+  return status;
 }
