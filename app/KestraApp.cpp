@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "GameRun.h"
+#include "ProfilesCommand.h"
 #include "ValidateCommand.h"
 
 namespace kestra {
@@ -27,6 +28,7 @@ int RunKestra(int argc, char** argv) {
   CLI::App* validate = app.add_subcommand("validate", "Check every content file and print all errors");
   validate->add_option("dir", validateDir, "The content folder (default: the installed content)");
 
+  AddProfilesCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (*validate) return RunValidate(validateDir, std::cout, std::cerr);
   return RunGame(run, std::cout, std::cerr);
