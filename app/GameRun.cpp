@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameContent.h"
+#include "Game/Profile/ProfileLocation.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -36,6 +37,10 @@ int WriteReport(engine::World& world, const RunOptions& options, std::ostream& o
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
+  if (!options.profiles.empty()) Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
+  engine::RunReport::AddSection("profilesDir", [](engine::World&, nlohmann::json& report) {
+    report["profilesDir"] = Profile::ProfileLocation::Directory().string();
+  });
 
   std::vector<std::string> errors;
   auto content = GameContent::Load(engine::Paths::StreamingAssets(), errors);

@@ -20,6 +20,7 @@ TEST(KestraCommandTest, HeadlessRunWritesTheReport) {
   options.content = kFixtures + "sound";
   options.frames = 12;
   options.report = report.string();
+  options.profiles = "/tmp/kestra-profiles-test";
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
@@ -34,6 +35,7 @@ TEST(KestraCommandTest, HeadlessRunWritesTheReport) {
   EXPECT_EQ(json["sceneObjects"][0]["components"][0], "engine::BoxCollider2D");
   EXPECT_EQ(json["sceneObjects"][1]["path"], "Gate/Post");
   EXPECT_EQ(json["sceneObjects"][1]["active"], false);
+  EXPECT_EQ(json["profilesDir"], "/tmp/kestra-profiles-test");
   std::filesystem::remove(report);
 }
 
