@@ -6,18 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-out=build/fuzz
+out=build/fuzz-run
 mkdir -p "$out/corpus"
 cp tests/fixtures/profiles/*.bin "$out/corpus/"
 
-sources=(fuzz/ProfileFileFuzz.cpp src/engine/Log.cpp src/engine/Files.cpp
-         src/Game/Profile/EquipPart.cpp src/Game/Profile/LevelResult.cpp src/Game/Profile/KestraPlayerProfile.cpp)
-while IFS= read -r file; do sources+=("$file"); done < <(find src/Vantor/Common/Profiles -name '*.cpp' | sort)
-
-# shellcheck disable=SC2046
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -fno-omit-frame-pointer -Isrc "${sources[@]}" \
-  $(pkg-config --cflags --libs icu-uc spdlog) -o "$out/profile_fuzz"
+# The fuzz preset builds the layers with clang, instrumented for coverage and the sanitizers.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target profile_fuzz
+cp build/fuzz/fuzz/profile_fuzz "$out/profile_fuzz"
 
 cd "$out"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
