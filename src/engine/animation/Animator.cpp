@@ -41,7 +41,7 @@ int Animator::LayerCount() const { return _controller ? static_cast<int>(_contro
 
 void Animator::OnEnabled() {
   if (!_bound && _controller) Bind();
-  World::Require().Subsystem<AnimatorSystem>().Add(*this);
+  GetSceneObject().GetWorld().Subsystem<AnimatorSystem>().Add(*this);
 }
 
 bool Animator::EnsureBound() {
