@@ -40,6 +40,7 @@ World::World()
 
 World::~World() {
   Shutdown();
+  while (!_subsystems.empty()) _subsystems.pop_back();
   if (g_current == this) g_current = _previous;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -125,6 +126,19 @@ class World {
   InputState& GetInput() { return _input; }
   Physics2D& GetPhysics() { return *_physics; }
 
+  // A per-world subsystem (tweens, animators, audio): made by `T(World&)` on first use, one of each
+  // type, destroyed after every object of the world, newest first.
+  template <class T>
+  T& Subsystem() {
+    for (const auto& entry : _subsystems) {
+      if (*entry.type == typeid(T)) return *static_cast<T*>(entry.object.get());
+    }
+    auto made = std::make_shared<T>(*this);
+    T& result = *made;
+    _subsystems.push_back({&typeid(T), std::move(made)});
+    return result;
+  }
+
   // Runs a hook, catching what escapes it: logged as an error naming the object; the frame goes on.
   template <class F>
   void Guard(const Component& who, const char* hook, F&& call) {
@@ -144,6 +158,10 @@ class World {
   void OnEnabledChanged(Behaviour& behaviour);
 
  private:
+  struct SubsystemEntry {
+    const std::type_info* type;
+    std::shared_ptr<void> object;
+  };
   struct PhaseCallback {
     int id;
     FramePhase phase;
@@ -184,6 +202,7 @@ class World {
   Backend* _backend = nullptr;
   double _defaultFrameSeconds = 1.0 / 60.0;
   std::vector<PhaseCallback> _phaseCallbacks;
+  std::vector<SubsystemEntry> _subsystems;
   int _nextPhaseCallbackId = 0;
   std::unique_ptr<RoutineScheduler> _routines;
   std::unique_ptr<Physics2D> _physics;

@@ -32,6 +32,10 @@ class AssetType final : public TypeInfo {
   }
   void ReadAsset(Asset& asset, const std::vector<FieldValue>& values, const ReadContext& where) const override {
     _description.Read(static_cast<T&>(asset), values, where);
+    // Checks across fields (names that refer to each other) and work on the read values (a sound
+    // file's length) belong to the asset: `void AfterRead(const ReadContext& where)`. Other assets it
+    // points to exist but may not be filled yet.
+    if constexpr (requires(T& t) { t.AfterRead(where); }) static_cast<T&>(asset).AfterRead(where);
   }
 
  private:

@@ -9,6 +9,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,7 @@ struct SdlBackend::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   Uint64 lastCounter = 0;
+  bool audioOpened = false;
 };
 
 SdlBackend::SdlBackend() : _impl(std::make_unique<Impl>()) {}
@@ -55,6 +58,7 @@ SdlBackend::SdlBackend() : _impl(std::make_unique<Impl>()) {}
 SdlBackend::~SdlBackend() {
   if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
   if (_impl->window) SDL_DestroyWindow(_impl->window);
+  if (_impl->audioOpened) AudioDevice::Use(nullptr);
   if (_impl->window) SDL_Quit();
 }
 
@@ -89,6 +93,9 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     return false;
   }
   _impl->lastCounter = SDL_GetPerformanceCounter();
+  // Sound is not needed to play: without a device the game runs silent (one warning).
+  AudioDevice::Use(SdlAudioDevice::OpenOrSilent());
+  _impl->audioOpened = true;
   return true;
 }
 

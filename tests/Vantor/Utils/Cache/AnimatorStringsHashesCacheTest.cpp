@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/animation/Animator.h"
+
 namespace {
 
 using Vantor::Utils::Cache::AnimatorStringsHashesCache;
@@ -13,6 +15,12 @@ TEST(AnimatorStringsHashesCacheTest, HashesAreStableAcrossRunsAndTellNamesApart)
   EXPECT_EQ(static_cast<std::uint32_t>(AnimatorStringsHashesCache::GetStringHash("")), 0x811c9dc5u);
   EXPECT_EQ(static_cast<std::uint32_t>(AnimatorStringsHashesCache::GetStringHash("a")), 0xe40c292cu);
   EXPECT_NE(AnimatorStringsHashesCache::GetStringHash("Idle"), AnimatorStringsHashesCache::GetStringHash("idle"));
+}
+
+TEST(AnimatorStringsHashesCacheTest, AgreesWithTheEngineAnimator) {
+  for (const char* name : {"", "Idle", "Build/Work", "OnAnimationEnd"}) {
+    EXPECT_EQ(AnimatorStringsHashesCache::GetStringHash(name), engine::Animator::StringToHash(name)) << name;
+  }
 }
 
 }  // namespace
