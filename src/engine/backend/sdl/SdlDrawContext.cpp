@@ -113,8 +113,29 @@ void SdlDrawContext::DrawSprite(const Sprite& sprite, const Quad& quad, Color ti
   const float u1 = (rect.x + (uv.x + uv.width) * rect.width) / w;
   const float vBottom = (h - (rect.y + uv.y * rect.height)) / h;
   const float vTop = (h - (rect.y + (uv.y + uv.height) * rect.height)) / h;
+  if (DrawUpright(*texture, quad, {u0 * w, vTop * h, (u1 - u0) * w, (vBottom - vTop) * h}, tint)) return;
   const float coords[4][2] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
   DrawQuad(texture->texture, quad, coords, tint);
+}
+
+bool SdlDrawContext::DrawUpright(const Texture& texture, const Quad& quad, Rect source, Color tint) {
+  // Unrotated quads (mirrored or not) are a plain copy, which renderers do much faster than geometry.
+  const bool upright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
+                       quad[1].x == quad[2].x && quad[0].x != quad[1].x && quad[0].y != quad[3].y;
+  if (!upright) return false;
+  const bool flipX = quad[1].x < quad[0].x;
+  const bool flipY = quad[3].y < quad[0].y;
+  const float left = std::min(quad[0].x, quad[1].x);
+  const float top = static_cast<float>(_height) - std::max(quad[0].y, quad[3].y);
+  const SDL_FRect to{left, top, std::fabs(quad[1].x - quad[0].x), std::fabs(quad[3].y - quad[0].y)};
+  const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                      static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture.texture, c.a);
+  const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+  SDL_RenderCopyExF(_renderer, texture.texture, &from, &to, 0.0, nullptr, flip);
+  return true;
 }
 
 void SdlDrawContext::FillQuad(const Quad& quad, Color color) { DrawQuad(nullptr, quad, nullptr, color); }

@@ -51,6 +51,7 @@ class SdlDrawContext final : public DrawContext {
   const Texture* TextureOf(const Sprite& sprite);
   TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
   const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
+  bool DrawUpright(const Texture& texture, const Quad& quad, Rect source, Color tint);
   void DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color);
   void ApplyClip();
   void ReportOnce(const std::string& key, const std::string& message);
