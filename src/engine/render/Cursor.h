@@ -7,7 +7,8 @@ namespace engine {
 class Sprite;
 
 // The pointer's picture: the system cursor, or a sprite with a hotspot (in the sprite's pixels from
-// its top-left corner). The window backend shows it; headless keeps it for tests.
+// its top-left corner). The window backend shows it; headless keeps it for tests. The sprite is
+// held by pointer: content sprites live as long as their content database.
 class Cursor {
  public:
   // A null sprite is the system cursor.
