@@ -61,6 +61,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // A screenshot is taken of the run's last frame: the first unless a number of frames is given.
+  long long frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+  if (!options.screenshot.empty() && frames < 1) frames = 1;
+
   engine::World world;
   world.SetSceneLoader(&content->Loader());
   std::unique_ptr<engine::Backend> backend;
@@ -75,6 +79,13 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       }
       headless->SetScript(*script);
     }
+    if (!options.screenshot.empty()) {
+      std::string why;
+      if (!headless->RequestScreenshot(options.screenshot, frames, why)) {
+        err << "kestra: " << why << "\n";
+        return 1;
+      }
+    }
     backend = std::move(headless);
   } else {
     auto sdl = std::make_unique<engine::SdlBackend>();
@@ -86,6 +97,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       return 1;
     }
     window = sdl.get();
+    if (!options.screenshot.empty()) sdl->RequestScreenshot(options.screenshot, frames);
     backend = std::move(sdl);
   }
   world.SetBackend(backend.get());
@@ -94,12 +106,20 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
-  long long frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     world.Step();
     if (world.GetInput().quitRequested || (window && window->QuitRequested())) break;
   }
   int status = options.headless ? WriteReport(world, options, out, err) : 0;
+  if (!options.screenshot.empty()) {
+    const engine::Screenshot& shot = options.headless
+                                         ? static_cast<engine::HeadlessBackend&>(*backend).GetScreenshot()
+                                         : window->GetScreenshot();
+    if (!shot.Saved()) {
+      err << "kestra: " << shot.Problem() << "\n";
+      status = 1;
+    }
+  }
   world.Shutdown();
   return status;
 }

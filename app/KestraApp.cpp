@@ -23,6 +23,7 @@ int RunKestra(int argc, char** argv) {
   app.add_option("--input", run.input, "Headless: a JSON script of input steps");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
   app.add_option("--report", run.report, "Headless: write the JSON report here (default: standard output)");
+  app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
 
   std::string validateDir;
   CLI::App* validate = app.add_subcommand("validate", "Check every content file and print all errors");

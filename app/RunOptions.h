@@ -15,6 +15,7 @@ struct RunOptions {
   std::string input;
   long long frames = -1;  // negative: until the player quits (headless: 600)
   std::string report;
+  std::string screenshot;  // save the last frame of the run (--frames N, default 1) as a PNG file
 };
 
 }  // namespace kestra
