@@ -169,4 +169,16 @@ void ValueCodec<Color>::Read(const nlohmann::json& json, Color& out, const ReadC
 }
 std::string ValueCodec<Color>::Kind() { return "Color [r, g, b, a] or \"#RRGGBBAA\""; }
 
+void ValueCodec<Rect>::Read(const nlohmann::json& json, Rect& out, const ReadContext& where) {
+  float values[4] = {0, 0, 0, 0};
+  if (ReadNumbers(json, {"x", "y", "width", "height"}, 4, values, where, "[x, y, width, height]")) {
+    if (values[2] < 0 || values[3] < 0) {
+      where.Error("a rectangle's width and height cannot be negative");
+      return;
+    }
+    out = {values[0], values[1], values[2], values[3]};
+  }
+}
+std::string ValueCodec<Rect>::Kind() { return "Rect [x, y, width, height]"; }
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/content/CopyContext.h"
 #include "engine/content/EnumTable.h"
 #include "engine/content/ReadContext.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ concept Describable = requires(TypeDescription<V>& d) { V::Describe(d); };
 
 // How one kind of field value is read from JSON, copied from an original to a copy, and named in
 // the documentation. Supported: bool, int, float, double, std::string, registered enumerations,
-// Vector2, Vector3, Color, std::vector of any of these, records (plain structs that describe
+// Vector2, Vector3, Color, Rect, std::vector of any of these, records (plain structs that describe
 // themselves) by value, Ref<SceneObject>, Ref<SomeComponent>, and pointers to assets (`const T*` or
 // `T*`, T derived from Asset, Template included).
 template <class V>
@@ -147,6 +148,7 @@ ENGINE_BASIC_VALUE_CODEC(std::string)
 ENGINE_BASIC_VALUE_CODEC(Vector2)
 ENGINE_BASIC_VALUE_CODEC(Vector3)
 ENGINE_BASIC_VALUE_CODEC(Color)
+ENGINE_BASIC_VALUE_CODEC(Rect)
 #undef ENGINE_BASIC_VALUE_CODEC
 
 // A list: a JSON array of values of the element kind.

@@ -9,6 +9,11 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/backend/sdl/SdlDrawContext.h"
+#include "engine/render/Cursor.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -44,15 +49,70 @@ int ButtonIndex(Uint8 button) {
 }
 }  // namespace
 
-struct SdlBackend::Impl {
+struct SdlBackend::Impl final : Screen::Controller {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlDrawContext> context;
   Uint64 lastCounter = 0;
+  SDL_Cursor* cursor = nullptr;
+  long long cursorVersion = -1;
+
+  void ApplyFullscreen(bool fullscreen) override {
+    if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    ReportScreen();
+  }
+  void ApplyWindowSize(int width, int height) override {
+    if (window) SDL_SetWindowSize(window, width, height);
+    ReportScreen();
+  }
+  void ApplyKeepAwake(bool keepAwake) override {
+    if (keepAwake) {
+      SDL_DisableScreenSaver();
+    } else {
+      SDL_EnableScreenSaver();
+    }
+  }
+
+  void ReportScreen() {
+    if (!window || !renderer) return;
+    int w = 0;
+    int h = 0;
+    int points = 1;
+    int pointsHigh = 1;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_GetWindowSize(window, &points, &pointsHigh);
+    Screen::ReportSize(w, h, points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.0f);
+    Screen::ReportFullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+  }
+
+  // Shows engine::Cursor's picture when it changed.
+  void ApplyCursor() {
+    if (cursorVersion == Cursor::Version()) return;
+    cursorVersion = Cursor::Version();
+    SDL_ShowCursor(Cursor::Visible() ? SDL_ENABLE : SDL_DISABLE);
+    SDL_Cursor* made = nullptr;
+    if (const Sprite* sprite = Cursor::Current()) {
+      std::string error;
+      if (SDL_Surface* surface = SdlDrawContext::SpriteSurface(*sprite, error)) {
+        const Vector2 hotspot = Cursor::Hotspot();
+        made = SDL_CreateColorCursor(surface, static_cast<int>(hotspot.x), static_cast<int>(hotspot.y));
+        if (!made) error = SDL_GetError();
+        SDL_FreeSurface(surface);
+      }
+      if (!made) Log::Error("cannot show the cursor " + sprite->Id() + ": " + error);
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    if (cursor) SDL_FreeCursor(cursor);
+    cursor = made;
+  }
 };
 
 SdlBackend::SdlBackend() : _impl(std::make_unique<Impl>()) {}
 
 SdlBackend::~SdlBackend() {
+  Screen::SetController(nullptr);
+  _impl->context.reset();
+  if (_impl->cursor) SDL_FreeCursor(_impl->cursor);
   if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
   if (_impl->window) SDL_DestroyWindow(_impl->window);
   if (_impl->window) SDL_Quit();
@@ -88,13 +148,15 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
+  SDL_SetWindowMinimumSize(_impl->window, 320, 180);
+  _impl->context = std::make_unique<SdlDrawContext>(_impl->renderer);
+  _impl->ReportScreen();
+  Screen::SetController(_impl.get());
   _impl->lastCounter = SDL_GetPerformanceCounter();
   return true;
 }
 
-void SdlBackend::SetFullscreen(bool fullscreen) {
-  if (_impl->window) SDL_SetWindowFullscreen(_impl->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
+void SdlBackend::SetFullscreen(bool fullscreen) { _impl->ApplyFullscreen(fullscreen); }
 
 bool SdlBackend::Fullscreen() const {
   return _impl->window && (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -170,6 +232,7 @@ void SdlBackend::PollInput(InputState& input, long long) {
         break;
       }
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _impl->ReportScreen();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetFocus(false);
         break;
@@ -186,10 +249,13 @@ double SdlBackend::FrameSeconds() {
   return seconds;
 }
 
-void SdlBackend::Render(World&) {
+void SdlBackend::Render(World& world) {
   if (!_impl->renderer) return;
-  SDL_SetRenderDrawColor(_impl->renderer, 0x2b, 0x3a, 0x2e, 0xff);
-  SDL_RenderClear(_impl->renderer);
+  _impl->ApplyCursor();
+  _impl->context->BeginFrame();
+  RenderPass::Draw(world, *_impl->context);
+  // Read back before the picture is shown: after that the drawing buffer's content is undefined.
+  if (_screenshot.Due()) _screenshot.Save(_impl->context->Capture());
   SDL_RenderPresent(_impl->renderer);
 }
 

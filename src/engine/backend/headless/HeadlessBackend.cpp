@@ -1,0 +1,30 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include "engine/render/RenderPass.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+bool HeadlessBackend::DrawInSoftware(int width, int height, std::string& error) {
+  auto target = OffscreenTarget::Create(width, height, error);
+  if (!target) return false;
+  _target = std::move(target);
+  Screen::ReportSize(width, height);
+  return true;
+}
+
+bool HeadlessBackend::RequestScreenshot(const std::filesystem::path& file, long long frame, std::string& error) {
+  if (!_target && !DrawInSoftware(Screen::Width(), Screen::Height(), error)) return false;
+  _screenshot.Request(file, frame);
+  return true;
+}
+
+void HeadlessBackend::Render(World& world) {
+  if (_target) {
+    RenderPass::Draw(world, _target->Context());
+    if (_screenshot.Due()) _screenshot.Save(_target->Capture());
+  }
+  if (_renderer) _renderer(world);
+}
+
+}  // namespace engine

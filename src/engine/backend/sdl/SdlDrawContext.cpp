@@ -1,0 +1,242 @@
+#include "engine/backend/sdl/SdlDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+// Rendered strings kept at most; past it the cache starts again (a frame redraws what it needs).
+constexpr size_t kMaxTexts = 4096;
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width);
+  const float y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  BeginFrame();
+}
+
+SdlDrawContext::~SdlDrawContext() {
+  for (auto& [key, entry] : _textures) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+  for (auto& [key, entry] : _texts) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+  for (auto& [key, font] : _fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+}
+
+void SdlDrawContext::BeginFrame() {
+  SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+  _clips.clear();
+  SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+Image SdlDrawContext::Capture() const {
+  Image image;
+  image.width = _width;
+  image.height = _height;
+  image.rgba.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), _width * 4) != 0) {
+    Log::Error(std::string("cannot read the picture back: ") + SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+void SdlDrawContext::ReportOnce(const std::string& key, const std::string& message) {
+  if (_reported.insert(key).second) Log::Error(message);
+}
+
+const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
+  const std::string key = sprite.File().string();
+  auto it = _textures.find(key);
+  if (it == _textures.end()) {
+    Texture entry;
+    std::string error;
+    if (SDL_Surface* surface = SdlImages::Load(sprite.File(), error)) {
+      entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      entry.width = surface->w;
+      entry.height = surface->h;
+      SDL_FreeSurface(surface);
+      if (!entry.texture) error = SDL_GetError();
+    }
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    } else {
+      ReportOnce("image:" + key, "cannot draw the image " + sprite.File().generic_string() + ": " + error);
+    }
+    it = _textures.emplace(key, entry).first;
+  }
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color) {
+  const SDL_Color tint = ToSdl(color);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {quad[static_cast<size_t>(i)].x, static_cast<float>(_height) - quad[static_cast<size_t>(i)].y};
+    vertices[i].color = tint;
+    vertices[i].tex_coord = uv ? SDL_FPoint{uv[i][0], uv[i][1]} : SDL_FPoint{0, 0};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlDrawContext::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  const Texture* texture = TextureOf(sprite);
+  if (!texture) return;
+  const Rect rect = sprite.PixelRect();
+  if (rect.width <= 0 || rect.height <= 0) return;
+  // The sprite's rectangle counts from the image's bottom; texture coordinates from its top.
+  const float w = static_cast<float>(texture->width);
+  const float h = static_cast<float>(texture->height);
+  const float u0 = (rect.x + uv.x * rect.width) / w;
+  const float u1 = (rect.x + (uv.x + uv.width) * rect.width) / w;
+  const float vBottom = (h - (rect.y + uv.y * rect.height)) / h;
+  const float vTop = (h - (rect.y + (uv.y + uv.height) * rect.height)) / h;
+  const float coords[4][2] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+  DrawQuad(texture->texture, quad, coords, tint);
+}
+
+void SdlDrawContext::FillQuad(const Quad& quad, Color color) { DrawQuad(nullptr, quad, nullptr, color); }
+
+TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
+  if (!_libraries.TextReady()) {
+    ReportOnce("ttf", std::string("text cannot be drawn: ") + TTF_GetError());
+    return nullptr;
+  }
+  if (font.File().empty()) {
+    ReportOnce("font:", "no font to draw text with (the default font DejaVu Sans is not installed: fonts-dejavu-core)");
+    return nullptr;
+  }
+  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b" : "");
+  auto it = _fonts.find(key);
+  if (it == _fonts.end()) {
+    TTF_Font* opened = TTF_OpenFont(font.File().string().c_str(), pixelSize);
+    if (opened) {
+      if (bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    } else {
+      ReportOnce("font:" + font.File().string(),
+                 "cannot open the font " + font.File().generic_string() + ": " + TTF_GetError());
+    }
+    it = _fonts.emplace(key, opened).first;
+  }
+  return it->second;
+}
+
+Vector2 SdlDrawContext::MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) {
+  TTF_Font* ttf = pixelSize > 0 ? FontOf(font, pixelSize, bold) : nullptr;
+  if (!ttf) return {};
+  int w = 0;
+  int h = 0;
+  if (!utf8.empty()) TTF_SizeUTF8(ttf, utf8.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(ttf))};
+}
+
+const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, const Font& font, int pixelSize,
+                                                      bool bold) {
+  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b\n" : "\n") + utf8;
+  auto it = _texts.find(key);
+  if (it == _texts.end()) {
+    TTF_Font* ttf = FontOf(font, pixelSize, bold);
+    if (!ttf) return nullptr;
+    if (_texts.size() >= kMaxTexts) {
+      for (auto& [k, entry] : _texts) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+      }
+      _texts.clear();
+    }
+    Texture entry;
+    // Drawn white once; the colour is applied as a tint when drawn.
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+      entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+      entry.width = surface->w;
+      entry.height = surface->h;
+      SDL_FreeSurface(surface);
+    }
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    it = _texts.emplace(key, entry).first;
+  }
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlDrawContext::DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
+                              Color color) {
+  if (utf8.empty() || pixelSize <= 0) return;
+  const Texture* text = TextOf(utf8, font, pixelSize, bold);
+  if (!text) return;
+  const SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(text->texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(text->texture, tint.a);
+  const SDL_FRect target{topLeft.x, static_cast<float>(_height) - topLeft.y, static_cast<float>(text->width),
+                         static_cast<float>(text->height)};
+  SDL_RenderCopyF(_renderer, text->texture, nullptr, &target);
+}
+
+void SdlDrawContext::PushClip(Rect rect) {
+  _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
+  ApplyClip();
+}
+
+void SdlDrawContext::PopClip() {
+  if (!_clips.empty()) _clips.pop_back();
+  ApplyClip();
+}
+
+void SdlDrawContext::ApplyClip() {
+  if (_clips.empty()) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const Rect& r = _clips.back();
+  if (r.width <= 0 || r.height <= 0) {
+    // SDL takes a zero-sized rectangle as "no clip"; a clip of nothing is a pixel off the target.
+    const SDL_Rect outside{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &outside);
+    return;
+  }
+  const int x0 = static_cast<int>(std::floor(r.x));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+  const int top = static_cast<int>(std::floor(static_cast<float>(_height) - (r.y + r.height)));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(_height) - r.y));
+  const SDL_Rect clip{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+  SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+SDL_Surface* SdlDrawContext::SpriteSurface(const Sprite& sprite, std::string& error) {
+  SDL_Surface* whole = SdlImages::Load(sprite.File(), error);
+  if (!whole) return nullptr;
+  const Rect rect = sprite.PixelRect();
+  const SDL_Rect source{static_cast<int>(rect.x), whole->h - static_cast<int>(rect.y + rect.height),
+                        static_cast<int>(rect.width), static_cast<int>(rect.height)};
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (part) {
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(whole, &source, part, nullptr);
+  } else {
+    error = SDL_GetError();
+  }
+  SDL_FreeSurface(whole);
+  return part;
+}
+
+}  // namespace engine

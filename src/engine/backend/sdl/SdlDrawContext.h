@@ -1,0 +1,69 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/backend/sdl/SdlImages.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// DrawContext over an SDL_Renderer: the window's and the software surface's. Sprites are quads of
+// SDL_RenderGeometry (rotated, tinted); text is rendered by SDL2_ttf once per string, font, size and
+// style and kept as a texture. Textures are loaded when first drawn and kept per file. Target
+// coordinates are pixels from the bottom left; SDL's from the top left.
+class SdlDrawContext final : public DrawContext {
+ public:
+  explicit SdlDrawContext(SDL_Renderer* renderer);  // does not own the renderer
+  ~SdlDrawContext() override;
+  SdlDrawContext(const SdlDrawContext&) = delete;
+  SdlDrawContext& operator=(const SdlDrawContext&) = delete;
+
+  // Before each frame: takes the target's size and drops clips left over.
+  void BeginFrame();
+  // The target's pixels as drawn so far.
+  Image Capture() const;
+  // A surface of the sprite's picture (its own rectangle), for cursors; the caller frees it.
+  static SDL_Surface* SpriteSurface(const Sprite& sprite, std::string& error);
+
+  int Width() const override { return _width; }
+  int Height() const override { return _height; }
+  void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) override;
+  void FillQuad(const Quad& quad, Color color) override;
+  Vector2 MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) override;
+  void DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
+                Color color) override;
+  void PushClip(Rect rect) override;
+  void PopClip() override;
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  const Texture* TextureOf(const Sprite& sprite);
+  TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
+  const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
+  void DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color);
+  void ApplyClip();
+  void ReportOnce(const std::string& key, const std::string& message);
+
+  SdlLibraries _libraries;
+  SDL_Renderer* _renderer;
+  int _width = 0;
+  int _height = 0;
+  std::unordered_map<std::string, Texture> _textures;
+  std::unordered_map<std::string, TTF_Font*> _fonts;
+  std::unordered_map<std::string, Texture> _texts;
+  std::vector<Rect> _clips;
+  std::unordered_set<std::string> _reported;
+};
+
+}  // namespace engine

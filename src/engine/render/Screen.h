@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+
+// The picture the game draws into: its size in pixels and, with a window, the window's mode.
+// Backends report the size; game code asks for a mode and the backend carries it out (headless
+// only keeps what was asked).
+class Screen {
+ public:
+  // What a backend with a window does when asked.
+  class Controller {
+   public:
+    virtual ~Controller() = default;
+    virtual void ApplyFullscreen(bool fullscreen) = 0;
+    virtual void ApplyWindowSize(int width, int height) = 0;
+    virtual void ApplyKeepAwake(bool keepAwake) = 0;
+  };
+
+  // Drawable pixels (1920x1080 until a backend says otherwise).
+  static int Width();
+  static int Height();
+  // Drawable pixels per window point: 2 on a doubled high-DPI display.
+  static float PixelScale();
+  static bool Fullscreen();
+  static void SetFullscreen(bool fullscreen);
+  // Window size in points, and the mode.
+  static void SetResolution(int width, int height, bool fullscreen);
+  // Keeps the display from sleeping while the game runs.
+  static bool KeepAwake();
+  static void SetKeepAwake(bool keepAwake);
+
+  // ---- backends
+  static void SetController(Controller* controller);
+  static void ReportSize(int width, int height, float pixelScale = 1.0f);
+  static void ReportFullscreen(bool fullscreen);
+};
+
+}  // namespace engine

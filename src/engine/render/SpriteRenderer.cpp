@@ -1,0 +1,51 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <utility>
+
+#include "engine/Transform.h"
+#include "engine/content/Registration.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {
+  d.Base<Renderer>();
+  d.Optional("sprite", &SpriteRenderer::_sprite);
+  d.Optional("color", &SpriteRenderer::_color);
+  d.Optional("flipX", &SpriteRenderer::_flipX);
+  d.Optional("flipY", &SpriteRenderer::_flipY);
+}
+
+bool SpriteRenderer::Visible() const { return _sprite && _color.a > 0.0f && Renderer::Visible(); }
+
+Quad SpriteRenderer::WorldCorners() const {
+  const Vector2 size = _sprite ? _sprite->Size() : Vector2{};
+  const Vector2 pivot = _sprite ? _sprite->Pivot() : Vector2{0.5f, 0.5f};
+  const float left = -pivot.x * size.x;
+  const float bottom = -pivot.y * size.y;
+  const Transform& transform = GetTransform();
+  return {transform.TransformPoint({left, bottom}), transform.TransformPoint({left + size.x, bottom}),
+          transform.TransformPoint({left + size.x, bottom + size.y}), transform.TransformPoint({left, bottom + size.y})};
+}
+
+void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
+  if (!_sprite) return;
+  Quad quad = WorldCorners();
+  const auto width = static_cast<float>(context.Width());
+  const auto height = static_cast<float>(context.Height());
+  for (Vector2& corner : quad) corner = camera.WorldToPixel(corner, width, height);
+  // Mirroring swaps which corner of the picture goes where.
+  if (_flipX) {
+    std::swap(quad[0], quad[1]);
+    std::swap(quad[2], quad[3]);
+  }
+  if (_flipY) {
+    std::swap(quad[0], quad[3]);
+    std::swap(quad[1], quad[2]);
+  }
+  context.DrawSprite(*_sprite, quad, _color);
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER_COMPONENT(engine::SpriteRenderer, "SpriteRenderer")

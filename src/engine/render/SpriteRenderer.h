@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's transform, tinted by a colour and optionally mirrored:
+//
+//   {"type": "SpriteRenderer", "sprite": "sprites/Splash/Sun", "color": "#FFFFFFFF",
+//    "flipX": false, "flipY": false, "sortingLayer": "Units", "sortingOrder": 3}
+class SpriteRenderer : public Renderer {
+ public:
+  const Sprite* GetSprite() const { return _sprite; }
+  void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  bool FlipX() const { return _flipX; }
+  void SetFlipX(bool flip) { _flipX = flip; }
+  bool FlipY() const { return _flipY; }
+  void SetFlipY(bool flip) { _flipY = flip; }
+
+  bool Visible() const override;
+  // The sprite's corners in world space (bottom left, bottom right, top right, top left, before
+  // mirroring).
+  Quad WorldCorners() const;
+  void Draw(DrawContext& context, const Camera& camera) override;
+
+  static void Describe(TypeDescription<SpriteRenderer>& d);
+
+ private:
+  const Sprite* _sprite = nullptr;
+  Color _color{};
+  bool _flipX = false;
+  bool _flipY = false;
+};
+
+}  // namespace engine
