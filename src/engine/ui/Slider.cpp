@@ -66,6 +66,16 @@ float Slider::NormalizedValue() const {
 
 void Slider::SetNormalizedValue(float value) { SetValue(_minValue + (_maxValue - _minValue) * std::clamp(value, 0.0f, 1.0f)); }
 
+void Slider::SetFillRect(RectTransform* rect) {
+  _fillRect = rect;
+  UpdateVisuals();
+}
+
+void Slider::SetHandleRect(RectTransform* rect) {
+  _handleRect = rect;
+  UpdateVisuals();
+}
+
 bool Slider::Reversed() const {
   return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
 }

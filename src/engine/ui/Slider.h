@@ -39,6 +39,10 @@ class Slider : public Selectable {
   float NormalizedValue() const;
   void SetNormalizedValue(float value);
   UIEvent<float>& OnValueChanged() { return _onValueChanged; }
+  RectTransform* FillRect() const { return _fillRect.Get(); }
+  void SetFillRect(RectTransform* rect);
+  RectTransform* HandleRect() const { return _handleRect.Get(); }
+  void SetHandleRect(RectTransform* rect);
 
   void OnEnabled() override;
   void OnPointerDown(PointerEventData& data) override;

@@ -45,8 +45,9 @@ void Toggle::Set(bool on, bool notify) {
       for (Toggle* t : group->ActiveToggles()) otherOn = otherOn || t != this;
       if (!otherOn) return;
     }
-    Apply(on, notify);
+    // The others go off first, so that this one's listeners see the group as it now is.
     if (on) group->NotifyToggleOn(*this, notify);
+    Apply(on, notify);
     return;
   }
   Apply(on, notify);

@@ -24,6 +24,10 @@ class Toggle : public Selectable {
   ToggleGroup* Group() const { return _group.Get(); }
   void SetGroup(ToggleGroup* group);
   Graphic* CheckGraphic() const { return _graphic.Get(); }
+  void SetCheckGraphic(Graphic* graphic) {
+    _graphic = graphic;
+    ShowGraphic();
+  }
   UIEvent<bool>& OnValueChanged() { return _onValueChanged; }
 
   void OnPointerClick(PointerEventData& data) override;
