@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -153,7 +152,6 @@ void Canvas::OnCreated() { RectTransform::Of(GetSceneObject()); }
 void Canvas::OnEnabled() {
   Register();
   EventSystem::Ensure(GetSceneObject().GetWorld());
-  UpdateLayout({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
 }
 
 void Canvas::OnDisabled() { Unregister(); }

@@ -34,6 +34,10 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 // hit first. A world-space canvas is placed by its Transform and sized by its RectTransform, in
 // world units, and drawn by the cameras on its sorting layer ("sortingLayer", "sortingOrder").
 //
+// A root screen-space canvas owns its Transform: each layout pass puts it at the screen's centre
+// with the scale factor as its scale (whatever its parents), so that its world space is the
+// screen in pixels.
+//
 // Inside a canvas, parents are drawn before children and siblings in order, so later siblings are
 // on top. A canvas below another canvas is a part of that one.
 class Canvas : public Behaviour, public Overlay, public Renderable {

@@ -91,3 +91,37 @@ TEST(CanvasTest, CanvasesDrawByOrderAndChildrenOverParents) {
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+
+namespace {
+
+TEST(CanvasTest, AWorldSpaceCanvasIsDrawnAndHitThroughTheCamera) {
+  uitest::UiScene scene;
+  // A camera showing 10.8 world units of height: 100 pixels a unit, the origin in the middle.
+  SceneObject* cameraObject = scene.world.CreateObject("Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->AddComponent<Camera>()->SetOrthographicSize(5.4f);
+  SceneObject* board = scene.world.CreateObject("Board");
+  board->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+  board->GetTransform().SetLocalPosition({1, 0, 0});
+  board->GetTransform().SetLocalScale({0.01f, 0.01f, 1});  // one canvas unit a hundredth of a world unit
+  RectTransform::Of(*board).SetSizeDelta({200, 100});
+  SceneObject* sign = scene.Element("Sign", board, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  sign->AddComponent<ui::Image>();
+  int clicks = 0;
+  sign->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+  // The sign covers world x 0..2, y -0.5..0.5: screen x 960..1160, y 490..590.
+  scene.Run(R"([{"frame": 1, "click": [1150, 580]}, {"frame": 3, "click": [940, 540]}])", 5);
+  EXPECT_EQ(clicks, 1);
+  uitest::RecordingDrawContext context;
+  board->GetComponent<Canvas>()->Draw(context, *Camera::Main());
+  auto fills = context.Of("fill");
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_NEAR(fills[0].quad[0].x, 960, 0.01f);
+  EXPECT_NEAR(fills[0].quad[0].y, 490, 0.01f);
+  EXPECT_NEAR(fills[0].quad[2].x, 1160, 0.01f);
+  EXPECT_NEAR(fills[0].quad[2].y, 590, 0.01f);
+}
+
+}  // namespace
