@@ -93,23 +93,23 @@ TEST_F(PersistentCallTest, CallsResolveTheirMethodWhenInvoked) {
 TEST_F(PersistentCallTest, ProblemsAreLoggedNamingTheCall) {
   struct Case {
     PersistentCall call;
-    MethodArgument dynamic;
+    bool passesABool;  // the raising event passes true
     std::string error;
   };
   SceneObject* empty = world.CreateObject("Empty");
   std::vector<Case> cases = {
-      {Call(window, "OptionsStandIn", "Open"), {}, "call Options: OptionsStandIn.Open: OptionsStandIn has no callable method \"Open\""},
-      {Call(window, "Nope", "Close"), {}, "call Options: Nope.Close: no component type \"Nope\""},
-      {Call(window, "OptionsStandIn", "SetLevel", MethodArgument::Of(0.5f)), {},
+      {Call(window, "OptionsStandIn", "Open"), false, "call Options: OptionsStandIn.Open: OptionsStandIn has no callable method \"Open\""},
+      {Call(window, "Nope", "Close"), false, "call Options: Nope.Close: no component type \"Nope\""},
+      {Call(window, "OptionsStandIn", "SetLevel", MethodArgument::Of(0.5f)), false,
        "call Options: OptionsStandIn.SetLevel(float 0.5): OptionsStandIn.SetLevel takes an int, not float 0.5"},
-      {Call(window, "OptionsStandIn", "SetName"), MethodArgument::Of(true),
+      {Call(window, "OptionsStandIn", "SetName"), true,
        "call Options: OptionsStandIn.SetName: OptionsStandIn.SetName takes a string; give an \"argument\""},
-      {Call(empty, "OptionsStandIn", "Close"), {}, "call Empty: OptionsStandIn.Close: Empty has no OptionsStandIn"},
-      {Call(window, "OptionsStandIn", "Fail"), {}, "call Options: OptionsStandIn.Fail: no such file"},
-      {Call(nullptr, "OptionsStandIn", "Close"), {}, "call (none): OptionsStandIn.Close: the target is gone"},
+      {Call(empty, "OptionsStandIn", "Close"), false, "call Empty: OptionsStandIn.Close: Empty has no OptionsStandIn"},
+      {Call(window, "OptionsStandIn", "Fail"), false, "call Options: OptionsStandIn.Fail: no such file"},
+      {Call(nullptr, "OptionsStandIn", "Close"), false, "call (none): OptionsStandIn.Close: the target is gone"},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(c.call.Invoke(c.dynamic));
+    EXPECT_FALSE(c.passesABool ? c.call.Invoke(MethodArgument::Of(true)) : c.call.Invoke());
     EXPECT_EQ(Log::LastError(), c.error);
   }
   EXPECT_TRUE(options->calls.empty());
