@@ -41,12 +41,15 @@ class Behaviour : public Component {
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
 
+  // Pointer hooks, called by the UI event system. Enter and exit reach every behaviour of the objects
+  // the pointer comes onto or leaves; down, up, click and drag go to the first object, from the one
+  // hit upwards, with a behaviour that overrides the hook (the base hooks pass the event on).
   virtual void OnPointerEnter(PointerEventData&) {}
   virtual void OnPointerExit(PointerEventData&) {}
-  virtual void OnPointerDown(PointerEventData&) {}
-  virtual void OnPointerUp(PointerEventData&) {}
-  virtual void OnPointerClick(PointerEventData&) {}
-  virtual void OnPointerDrag(PointerEventData&) {}
+  virtual void OnPointerDown(PointerEventData& data) { data.passedOn = true; }
+  virtual void OnPointerUp(PointerEventData& data) { data.passedOn = true; }
+  virtual void OnPointerClick(PointerEventData& data) { data.passedOn = true; }
+  virtual void OnPointerDrag(PointerEventData& data) { data.passedOn = true; }
   virtual void OnTriggerEnter(Collider2D&) {}
   virtual void OnTriggerExit(Collider2D&) {}
   virtual void OnFocusChanged(bool) {}

@@ -20,6 +20,7 @@ void InputState::BeginFrame() {
   keysDown.clear();
   keysUp.clear();
   mouseScrollDelta = {};
+  typedText.clear();
   focusChanged = false;
   // Ended touches leave; the others stand still until the backend says otherwise.
   std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -66,5 +67,6 @@ Touch Input::GetTouch(int index) {
   return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<size_t>(index)] : Touch{};
 }
 bool Input::HasFocus() { return State().focused; }
+const std::string& Input::TypedText() { return State().typedText; }
 
 }  // namespace engine

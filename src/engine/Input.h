@@ -28,6 +28,7 @@ struct InputState {
   std::set<std::string> keysDown;
   std::set<std::string> keysUp;
   std::vector<Touch> touches;
+  std::string typedText;  // UTF-8 text typed this frame (the keyboard's text entry, not key names)
   bool focused = true;
   bool focusChanged = false;
   bool quitRequested = false;
@@ -55,6 +56,8 @@ class Input {
   static int TouchCount();
   static Touch GetTouch(int index);
   static bool HasFocus();
+  // The text typed this frame, UTF-8.
+  static const std::string& TypedText();
 };
 
 }  // namespace engine

@@ -1,107 +1,115 @@
 #pragma once
 
-#include <functional>
+#include <stdexcept>
 #include <string>
-#include <string_view>
+#include <type_traits>
 #include <typeinfo>
-#include <variant>
-#include <vector>
+#include <utility>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
+#include "engine/MethodRegistry.h"
+#include "engine/Object.h"
+#include "engine/TypeName.h"
 
 namespace engine {
 
-// What an authored call (a button's click, an animation event) hands to the method it names.
-enum class MethodArgumentKind { None, Int, Float, String, Bool };
-using MethodArgument = std::variant<std::monostate, int, float, std::string, bool>;
-
-// One method of a component class that authored content may call by name.
-struct MethodInfo {
-  std::string name;
-  MethodArgumentKind argument = MethodArgumentKind::None;
-  const std::type_info* type = nullptr;  // the class that registered it
-  std::function<bool(const Component&)> accepts;
-  // Calls the method, converting the argument to the method's kind (see MethodRegistry::Invoke).
-  std::function<void(Component&, const MethodArgument&)> invoke;
-};
-
-// The methods each component class registered for authored calls, looked up by name on a live
-// component. Shared by animation events and UI callbacks.
-class MethodRegistry {
- public:
-  static void Add(MethodInfo info);
-  // The method of that name registered by the component's class or one of its bases: a
-  // registration by the exact class wins, otherwise the first one registered. Null when none.
-  static const MethodInfo* Find(const Component& target, std::string_view name);
-  // Calls the method; false when the class has no such method. An argument of another kind is
-  // converted: numbers and bools into each other (bool is "not zero"), numbers into text; text
-  // into a number or bool is not converted and the method gets 0 / false; no argument gives 0,
-  // 0.0, "" or false. Exceptions of the method propagate to the caller.
-  static bool Invoke(Component& target, std::string_view name, const MethodArgument& argument = {});
-  // Every method the component accepts, in registration order.
-  static std::vector<const MethodInfo*> MethodsOf(const Component& target);
-
-  static int AsInt(const MethodArgument& argument);
-  static float AsFloat(const MethodArgument& argument);
-  static std::string AsString(const MethodArgument& argument);
-  static bool AsBool(const MethodArgument& argument);
-};
-
-// Registration of a class's callable methods, once, at namespace scope in its .cpp:
+// Registers the methods of T that authored calls may name, once per class (usually from the class's
+// .cpp with ENGINE_REGISTER_METHOD):
 //
-//   ENGINE_REGISTER_METHOD(SpriteHighlightEffect, StartEffect)
-//   [[maybe_unused]] const bool registered = engine::Methods<Door>::Register("Open", &Door::Open);
+//   Methods<Options>::Register("OnSoundChange", &Options::OnSoundChange);   // void OnSoundChange(float)
+//   Methods<Button>::Register("Press", &Button::Press);                     // void Press()
 //
-// Methods take no argument or one int, float, bool or string argument.
+// A method takes nothing or one bool, int, float or string (by value or const reference); what it
+// returns is dropped. Overloaded names need a cast to pick one. A behaviour class also reaches
+// Behaviour's methods; other bases join with Inherit<B>() (a content description's Base<B>() does
+// the same).
 template <class T>
 class Methods {
  public:
-  static bool Register(std::string name, void (T::*method)()) {
-    return Add(std::move(name), MethodArgumentKind::None,
-               [method](T& t, const MethodArgument&) { (t.*method)(); });
+  template <class C, class R>
+  static bool Register(std::string name, R (C::*method)()) {
+    return Add<C>(std::move(name), ArgumentKind::None,
+                  [method](T& target, const MethodArgument&) { (target.*method)(); });
   }
-  static bool Register(std::string name, void (T::*method)(int)) {
-    return Add(std::move(name), MethodArgumentKind::Int,
-               [method](T& t, const MethodArgument& a) { (t.*method)(MethodRegistry::AsInt(a)); });
+  template <class C, class R>
+  static bool Register(std::string name, R (C::*method)() const) {
+    return Add<C>(std::move(name), ArgumentKind::None,
+                  [method](T& target, const MethodArgument&) { (target.*method)(); });
   }
-  static bool Register(std::string name, void (T::*method)(float)) {
-    return Add(std::move(name), MethodArgumentKind::Float,
-               [method](T& t, const MethodArgument& a) { (t.*method)(MethodRegistry::AsFloat(a)); });
+  template <class C, class R, class A>
+  static bool Register(std::string name, R (C::*method)(A)) {
+    return Add<C>(std::move(name), KindOf<A>(),
+                  [method](T& target, const MethodArgument& a) { (target.*method)(Value<A>(a)); });
   }
-  static bool Register(std::string name, void (T::*method)(bool)) {
-    return Add(std::move(name), MethodArgumentKind::Bool,
-               [method](T& t, const MethodArgument& a) { (t.*method)(MethodRegistry::AsBool(a)); });
+  template <class C, class R, class A>
+  static bool Register(std::string name, R (C::*method)(A) const) {
+    return Add<C>(std::move(name), KindOf<A>(),
+                  [method](T& target, const MethodArgument& a) { (target.*method)(Value<A>(a)); });
   }
-  static bool Register(std::string name, void (T::*method)(const std::string&)) {
-    return Add(std::move(name), MethodArgumentKind::String,
-               [method](T& t, const MethodArgument& a) { (t.*method)(MethodRegistry::AsString(a)); });
-  }
-  static bool Register(std::string name, void (T::*method)(std::string)) {
-    return Add(std::move(name), MethodArgumentKind::String,
-               [method](T& t, const MethodArgument& a) { (t.*method)(MethodRegistry::AsString(a)); });
+
+  template <class B>
+  static void Inherit() {
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Inherit<B>() names a base class");
+    MethodRegistry::Instance().AddBase(typeid(T), typeid(B));
   }
 
  private:
-  template <class F>
-  static bool Add(std::string name, MethodArgumentKind kind, F call) {
-    static_assert(std::is_base_of_v<Component, T>, "callable methods belong to component classes");
-    MethodInfo info;
-    info.name = std::move(name);
-    info.argument = kind;
-    info.type = &typeid(T);
-    info.accepts = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    info.invoke = [call](Component& c, const MethodArgument& a) { call(dynamic_cast<T&>(c), a); };
-    MethodRegistry::Add(std::move(info));
-    return true;
+  template <class A>
+  static constexpr ArgumentKind KindOf() {
+    using V = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<V, bool>) {
+      return ArgumentKind::Bool;
+    } else if constexpr (std::is_same_v<V, int>) {
+      return ArgumentKind::Int;
+    } else if constexpr (std::is_same_v<V, float>) {
+      return ArgumentKind::Float;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+      return ArgumentKind::String;
+    } else {
+      static_assert(sizeof(V) == 0, "a callable method takes nothing or one bool, int, float or string");
+      return ArgumentKind::None;
+    }
+  }
+  template <class A>
+  static std::remove_cvref_t<A> Value(const MethodArgument& a) {
+    using V = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<V, bool>) {
+      return a.boolValue;
+    } else if constexpr (std::is_same_v<V, int>) {
+      return a.intValue;
+    } else if constexpr (std::is_same_v<V, float>) {
+      return a.AsFloat();
+    } else {
+      return a.stringValue;
+    }
+  }
+  template <class C, class F>
+  static bool Add(std::string name, ArgumentKind parameter, F call) {
+    static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
+    static_assert(std::is_base_of_v<Object, T>, "methods are registered for scene objects and components");
+    if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_same_v<Behaviour, T>) {
+      MethodRegistry::Instance().AddBase(typeid(T), typeid(Behaviour));
+    }
+    MethodRegistry::Method method;
+    method.name = std::move(name);
+    method.parameter = parameter;
+    method.call = [call](Object& target, const MethodArgument& argument) {
+      auto* typed = dynamic_cast<T*>(&target);
+      if (!typed) throw std::logic_error("the target is not a " + TypeNameOf<T>());
+      call(*typed, argument);
+    };
+    return MethodRegistry::Instance().Add(typeid(T), TypeNameOf<T>(), std::move(method));
   }
 };
 
 }  // namespace engine
 
+// Registers one callable method, at namespace scope in the class's own .cpp:
+//   ENGINE_REGISTER_METHOD(Button, "Press", &Button::Press)
 #define ENGINE_METHOD_JOIN2(a, b) a##b
 #define ENGINE_METHOD_JOIN(a, b) ENGINE_METHOD_JOIN2(a, b)
-#define ENGINE_REGISTER_METHOD(Type, Method)                                         \
-  namespace {                                                                        \
-  [[maybe_unused]] const bool ENGINE_METHOD_JOIN(engineMethodRegistered_, __COUNTER__) = \
-      ::engine::Methods<Type>::Register(#Method, &Type::Method);                     \
+#define ENGINE_REGISTER_METHOD(Type, name, method)                                               \
+  namespace {                                                                                    \
+  [[maybe_unused]] const bool ENGINE_METHOD_JOIN(engineMethodRegistered_, __COUNTER__) =         \
+      ::engine::Methods<Type>::Register(name, method);                                           \
   }

@@ -61,3 +61,27 @@ TEST(InputScriptTest, ErrorsNameTheFileAndStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputScriptTest, TypedTextLastsOneFrame) {
+  std::vector<std::string> errors;
+  auto script = engine::InputScript::Parse(R"([{"frame": 2, "text": "Zoë"}, {"frame": 3, "text": 5}])", "t.json", errors);
+  EXPECT_FALSE(script);
+  EXPECT_EQ(errors, (std::vector<std::string>{"t.json#/1: \"text\" takes the typed text as a string"}));
+  errors.clear();
+  script = engine::InputScript::Parse(R"([{"frame": 2, "text": "Zoë"}])", "t.json", errors);
+  ASSERT_TRUE(script);
+  engine::World world;
+  engine::HeadlessBackend backend;
+  backend.SetScript(*script);
+  world.SetBackend(&backend);
+  std::vector<std::string> typed;
+  for (int i = 0; i < 3; ++i) {
+    world.Step();
+    typed.push_back(engine::Input::TypedText());
+  }
+  EXPECT_EQ(typed, (std::vector<std::string>{"", "Zoë", ""}));
+}
+
+}  // namespace

@@ -28,62 +28,69 @@ class Lantern : public Lamp {
 
 }  // namespace methodstest
 
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Switch)
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Dim)
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Count)
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Show)
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Say)
-ENGINE_REGISTER_METHOD(methodstest::Lamp, Describe)
-ENGINE_REGISTER_METHOD(methodstest::Lantern, Hang)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Switch", &methodstest::Lamp::Switch)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Dim", &methodstest::Lamp::Dim)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Count", &methodstest::Lamp::Count)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Show", &methodstest::Lamp::Show)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Say", &methodstest::Lamp::Say)
+ENGINE_REGISTER_METHOD(methodstest::Lamp, "Describe", &methodstest::Lamp::Describe)
+ENGINE_REGISTER_METHOD(methodstest::Lantern, "Hang", &methodstest::Lantern::Hang)
 
 namespace {
 
+using engine::ArgumentKind;
 using engine::MethodArgument;
 using engine::MethodRegistry;
 using methodstest::Lamp;
 using methodstest::Lantern;
 
-TEST(MethodsTest, MethodsAreCalledByNameWithTheirArgumentConverted) {
+const bool g_lanternInherits = (engine::Methods<Lantern>::Inherit<Lamp>(), true);
+
+bool Call(engine::Component& target, const std::string& name, const MethodArgument& argument = {}) {
+  const MethodRegistry::Method* method = MethodRegistry::Instance().Find(typeid(target), name);
+  if (!method) return false;
+  method->call(target, argument);
+  return true;
+}
+
+TEST(MethodsTest, MethodsAreCalledByNameWithTheirArgument) {
   engine::World world;
   auto* lamp = world.CreateObject("lamp")->AddComponent<Lamp>();
   struct Case {
     const char* method;
     MethodArgument argument;
+    ArgumentKind parameter;
     const char* call;
   };
   const std::vector<Case> cases = {
-      {"Switch", {}, "switch"},
-      {"Switch", MethodArgument(3), "switch"},
-      {"Dim", MethodArgument(0.25f), "dim 0.250000"},
-      {"Dim", MethodArgument(2), "dim 2.000000"},
-      {"Dim", {}, "dim 0.000000"},
-      {"Count", MethodArgument(4), "count 4"},
-      {"Count", MethodArgument(2.75f), "count 2"},
-      {"Count", MethodArgument(true), "count 1"},
-      {"Count", MethodArgument(std::string("5")), "count 0"},
-      {"Show", MethodArgument(1), "show on"},
-      {"Show", MethodArgument(0.0f), "show off"},
-      {"Say", MethodArgument(std::string("hello")), "say hello"},
-      {"Say", MethodArgument(12), "say 12"},
-      {"Say", MethodArgument(0.5f), "say 0.5"},
+      {"Switch", {}, ArgumentKind::None, "switch"},
+      {"Dim", MethodArgument::Of(0.25f), ArgumentKind::Float, "dim 0.250000"},
+      {"Dim", MethodArgument::Of(2), ArgumentKind::Float, "dim 2.000000"},  // a whole number fits a float
+      {"Count", MethodArgument::Of(4), ArgumentKind::Int, "count 4"},
+      {"Show", MethodArgument::Of(true), ArgumentKind::Bool, "show on"},
+      {"Say", MethodArgument::Of(std::string("hello")), ArgumentKind::String, "say hello"},
   };
   for (const Case& c : cases) {
     lamp->calls.clear();
-    EXPECT_TRUE(MethodRegistry::Invoke(*lamp, c.method, c.argument)) << c.method;
+    const MethodRegistry::Method* method = MethodRegistry::Instance().Find(typeid(*lamp), c.method);
+    ASSERT_NE(method, nullptr) << c.method;
+    EXPECT_EQ(method->parameter, c.parameter) << c.method;
+    EXPECT_TRUE(c.argument.Fits(method->parameter)) << c.method;
+    method->call(*lamp, c.argument);
     EXPECT_EQ(lamp->calls, (std::vector<std::string>{c.call})) << c.method;
   }
-  EXPECT_FALSE(MethodRegistry::Invoke(*lamp, "Hang"));  // a Lantern's method
-  EXPECT_FALSE(MethodRegistry::Invoke(*lamp, "Explode"));
-  EXPECT_EQ(MethodRegistry::Find(*lamp, "Dim")->argument, engine::MethodArgumentKind::Float);
-  EXPECT_EQ(MethodRegistry::MethodsOf(*lamp).size(), 6u);
+  EXPECT_FALSE(MethodArgument::Of(std::string("5")).Fits(ArgumentKind::Int));
+  EXPECT_FALSE(Call(*lamp, "Hang"));  // a Lantern's method
+  EXPECT_FALSE(Call(*lamp, "Explode"));
 }
 
 TEST(MethodsTest, ADerivedClassHasItsBasesMethods) {
+  ASSERT_TRUE(g_lanternInherits);
   engine::World world;
   auto* lantern = world.CreateObject("lantern")->AddComponent<Lantern>();
-  EXPECT_TRUE(MethodRegistry::Invoke(*lantern, "Hang"));
-  EXPECT_TRUE(MethodRegistry::Invoke(*lantern, "Switch"));
-  EXPECT_TRUE(MethodRegistry::Invoke(*lantern, "Describe"));  // virtual: the override runs
+  EXPECT_TRUE(Call(*lantern, "Hang"));
+  EXPECT_TRUE(Call(*lantern, "Switch"));
+  EXPECT_TRUE(Call(*lantern, "Describe"));  // virtual: the override runs
   EXPECT_EQ(lantern->calls, (std::vector<std::string>{"hang", "switch", "lantern"}));
 }
 

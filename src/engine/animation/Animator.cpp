@@ -279,20 +279,21 @@ void Animator::RunEvents(const AnimatorState& state, double from, double to, boo
       if (!self) return;
       bool received = false;
       for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        const MethodInfo* method = MethodRegistry::Find(*behaviour, event.function);
+        const MethodRegistry::Method* method = MethodRegistry::Instance().Find(typeid(*behaviour), event.function);
         if (!method) continue;
         received = true;
+        // An event carries an int, a float and a string; the method takes the one of its kind.
         MethodArgument argument;
-        switch (method->argument) {
-          case MethodArgumentKind::None: break;
-          case MethodArgumentKind::Int: argument = event.intParameter; break;
-          case MethodArgumentKind::Float: argument = event.floatParameter; break;
-          case MethodArgumentKind::String: argument = event.stringParameter; break;
-          case MethodArgumentKind::Bool: argument = event.intParameter != 0; break;
+        switch (method->parameter) {
+          case ArgumentKind::None: break;
+          case ArgumentKind::Int: argument = MethodArgument::Of(event.intParameter); break;
+          case ArgumentKind::Float: argument = MethodArgument::Of(event.floatParameter); break;
+          case ArgumentKind::String: argument = MethodArgument::Of(event.stringParameter); break;
+          case ArgumentKind::Bool: argument = MethodArgument::Of(event.intParameter != 0); break;
         }
         Ref<Behaviour> receiver(behaviour);
         object.GetWorld().Guard(*behaviour, "an animation event", [&] {
-          if (receiver) method->invoke(*behaviour, argument);
+          if (receiver) method->call(*behaviour, argument);
         });
       }
       if (!received)

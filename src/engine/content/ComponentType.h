@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/MethodRegistry.h"
 #include "engine/content/TypeInfo.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class ComponentType final : public TypeInfo {
                  !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     if constexpr (std::is_base_of_v<Behaviour, T>) {
       _description.Property("enabled", &Behaviour::Enabled, &Behaviour::SetEnabled);
+      // Authored calls reach Behaviour's methods on every behaviour class.
+      MethodRegistry::Instance().AddBase(typeid(T), typeid(Behaviour));
     }
     if constexpr (content_detail::Describable<T>) T::Describe(_description);
   }

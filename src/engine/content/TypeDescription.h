@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/MethodRegistry.h"
 #include "engine/content/FieldValue.h"
 #include "engine/content/ValueCodec.h"
 
@@ -47,6 +49,7 @@ class TypeDescription {
   template <class B>
   TypeDescription& Base() {
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() names a base class");
+    MethodRegistry::Instance().AddBase(typeid(T), typeid(B));  // authored calls reach B's methods too
     if constexpr (content_detail::Describable<B>) {
       TypeDescription<B> base;
       B::Describe(base);

@@ -44,10 +44,10 @@ class DoorLogic : public engine::Behaviour {
 }  // namespace animtest
 
 ENGINE_REGISTER_ASSET(animtest::TestFrame, "TestFrame")
-ENGINE_REGISTER_METHOD(animtest::DoorLogic, OnHalfOpen)
-ENGINE_REGISTER_METHOD(animtest::DoorLogic, OnOpened)
-ENGINE_REGISTER_METHOD(animtest::DoorLogic, OnKnock)
-ENGINE_REGISTER_METHOD(animtest::DoorLogic, OnPulse)
+ENGINE_REGISTER_METHOD(animtest::DoorLogic, "OnHalfOpen", &animtest::DoorLogic::OnHalfOpen)
+ENGINE_REGISTER_METHOD(animtest::DoorLogic, "OnOpened", &animtest::DoorLogic::OnOpened)
+ENGINE_REGISTER_METHOD(animtest::DoorLogic, "OnKnock", &animtest::DoorLogic::OnKnock)
+ENGINE_REGISTER_METHOD(animtest::DoorLogic, "OnPulse", &animtest::DoorLogic::OnPulse)
 
 namespace {
 

@@ -75,6 +75,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         } else {
           step.key = value.get<std::string>();
         }
+      } else if (key == "text") {
+        if (!value.is_string()) {
+          fail("\"text\" takes the typed text as a string");
+        } else {
+          step.key = value.get<std::string>();
+        }
       } else if (key == "touch") {
         if (!value.is_object() || !value.contains("id") || !value["id"].is_number_integer() ||
             !value.contains("position") || !ReadVector(value["position"], step.position)) {
@@ -137,6 +143,8 @@ void InputScript::Apply(InputState& input, long long frame) const {
       input.KeyDown(s.key);
     } else if (s.action == "keyUp") {
       input.KeyUp(s.key);
+    } else if (s.action == "text") {
+      input.typedText += s.key;
     } else if (s.action == "touch") {
       auto it = std::find_if(input.touches.begin(), input.touches.end(),
                              [&](const Touch& t) { return t.fingerId == s.touchId; });

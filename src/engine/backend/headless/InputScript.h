@@ -20,16 +20,17 @@ struct InputState;
 //   {"frame": 6, "key": "Escape"}          key down here, up in the next frame
 //   {"frame": 6, "keyDown": "A"} / {"frame": 9, "keyUp": "A"}
 //   {"frame": 7, "touch": {"id": 0, "phase": "Began", "position": [10, 20]}}
+//   {"frame": 7, "text": "Ann"}            text typed in this frame (UTF-8)
 //   {"frame": 8, "focus": false}
 //   {"frame": 9, "quit": true}
 class InputScript {
  public:
   struct Step {
     long long frame = 0;
-    std::string action;  // move, press, release, key, keyDown, keyUp, touch, focus, quit
+    std::string action;  // move, press, release, key, keyDown, keyUp, text, touch, focus, quit
     Vector2 position{};
     int button = 0;
-    std::string key;
+    std::string key;  // the key name, or the typed text of a text step
     int touchId = 0;
     std::string touchPhase;
     bool flag = false;

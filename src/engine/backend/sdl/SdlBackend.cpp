@@ -219,6 +219,9 @@ void SdlBackend::PollInput(InputState& input, long long) {
       case SDL_KEYUP:
         input.KeyUp(KeyName(event.key.keysym.sym));
         break;
+      case SDL_TEXTINPUT:
+        input.typedText += event.text.text;
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+namespace ui {
+
+// Which characters an input field admits.
+//   None          any printable character
+//   Integer       digits, and a minus sign first
+//   Decimal       digits, a minus sign first and one decimal point
+//   Alphanumeric  ASCII letters and digits
+//   Name          letters (any script), digits, spaces (not first, not two in a row), ' - _
+enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name };
+
+// A one-line text entry. Pressing it selects it; while selected it takes the text typed on the
+// keyboard (Input::TypedText), "Backspace" removes the last character, and "Return" (or a press
+// elsewhere) ends the edit. Characters the validation refuses and those beyond
+// "characterLimit" (0: no limit; counted in characters, not bytes) are dropped; control characters
+// never enter. Every change raises onValueChanged with the text, the end of an edit onEndEdit.
+// The text shows in "textComponent" (as plain text) and "placeholder" shows while it is empty.
+//
+//   {"type": "InputField", "textComponent": "#nameText/Text", "placeholder": "#hint/Text",
+//    "characterLimit": 16, "characterValidation": "Name",
+//    "onValueChanged": [{"target": "#newPlayer", "component": "NewPlayerWindow", "method": "OnInputChange"}]}
+class InputField : public Selectable {
+ public:
+  static void Describe(TypeDescription<InputField>& d);
+
+  const std::string& GetText() const { return _text; }
+  // Filtered and cut to the limit like typed text; raises onValueChanged when the text changes.
+  void SetText(std::string text) { Set(std::move(text), true); }
+  void SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+  int CharacterLimit() const { return _characterLimit; }
+  void SetCharacterLimit(int limit);
+  CharacterValidation Validation() const { return _validation; }
+  void SetValidation(CharacterValidation validation) { _validation = validation; }
+  bool ReadOnly() const { return _readOnly; }
+  void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
+  bool IsFocused() const { return _editing; }
+  UIEvent<std::string>& OnValueChanged() { return _onValueChanged; }
+  UIEvent<std::string>& OnEndEdit() { return _onEndEdit; }
+
+  // What `text` becomes when typed at the end of `current` under these rules.
+  static std::string Filter(const std::string& current, const std::string& typed, CharacterValidation validation,
+                            int limit);
+  // Characters (UTF-8 code points) in a string.
+  static int Length(const std::string& utf8);
+
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnSelect() override;
+  void OnDeselect() override;
+
+ private:
+  void Set(std::string text, bool notify);
+  void SetAuthoredText(std::string text);
+  void Show();
+  void EndEdit();
+
+  std::string _text;
+  int _characterLimit = 0;
+  CharacterValidation _validation = CharacterValidation::None;
+  bool _readOnly = false;
+  Ref<Text> _textComponent;
+  Ref<Graphic> _placeholder;
+  UIEvent<std::string> _onValueChanged;
+  UIEvent<std::string> _onEndEdit;
+  bool _editing = false;
+};
+
+}  // namespace ui
+}  // namespace engine
