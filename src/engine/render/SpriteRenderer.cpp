@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/animation/AnimatedProperties.h"
+
 #include <utility>
 
 #include "engine/Transform.h"
@@ -49,3 +51,21 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
 }  // namespace engine
 
 ENGINE_REGISTER_COMPONENT(engine::SpriteRenderer, "SpriteRenderer")
+
+namespace {
+// The colour channels animators may key: "SpriteRenderer.color.a" fades a sprite.
+template <float engine::Color::*Channel>
+bool RegisterChannel(const char* key) {
+  return engine::AnimatedProperties::Register<engine::SpriteRenderer>(
+      key, [](const engine::SpriteRenderer& r) { return r.GetColor().*Channel; },
+      [](engine::SpriteRenderer& r, float value) {
+        engine::Color c = r.GetColor();
+        c.*Channel = value;
+        r.SetColor(c);
+      });
+}
+[[maybe_unused]] const bool g_channels = RegisterChannel<&engine::Color::r>("SpriteRenderer.color.r") &&
+                                         RegisterChannel<&engine::Color::g>("SpriteRenderer.color.g") &&
+                                         RegisterChannel<&engine::Color::b>("SpriteRenderer.color.b") &&
+                                         RegisterChannel<&engine::Color::a>("SpriteRenderer.color.a");
+}  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/animation/ISpriteTarget.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/IColorTarget.h"
 
 namespace engine {
 
@@ -11,12 +13,15 @@ namespace engine {
 //
 //   {"type": "SpriteRenderer", "sprite": "sprites/Splash/Sun", "color": "#FFFFFFFF",
 //    "flipX": false, "flipY": false, "sortingLayer": "Units", "sortingOrder": 3}
-class SpriteRenderer : public Renderer {
+// Colour tweens and animator sprite frames act on it through IColorTarget and ISpriteTarget.
+class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarget {
  public:
   const Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Sprite* sprite) { _sprite = sprite; }
-  Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  Color GetColor() const override { return _color; }
+  void SetColor(Color color) override { _color = color; }
+  const Asset* SpriteFrame() const override { return _sprite; }
+  void SetSpriteFrame(const Asset* sprite) override { _sprite = dynamic_cast<const Sprite*>(sprite); }
   bool FlipX() const { return _flipX; }
   void SetFlipX(bool flip) { _flipX = flip; }
   bool FlipY() const { return _flipY; }

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/tween/IColorTarget.h"
 #include "engine/Vector2.h"
 #include "engine/content/TypeDescription.h"
 #include "engine/render/DrawContext.h"
@@ -15,12 +16,12 @@ class RectTransform;
 // Something a canvas draws in its element's rectangle, and that the pointer can hit: "color" (the
 // tint of the whole graphic) and "raycastTarget" (whether it takes the pointer; a graphic that does
 // not is passed through). A graphic with no RectTransform gets one.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
  public:
   static void Describe(TypeDescription<Graphic>& d);
 
-  Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  Color GetColor() const override { return _color; }
+  void SetColor(Color color) override { _color = color; }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
   // A colour the graphic's selectable multiplies in (colour-tint transitions); white by default.

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/animation/AnimatedProperties.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -150,3 +152,9 @@ ENGINE_REGISTER_ENUM(engine::ui::FillMethod, "FillMethod",
 ENGINE_REGISTER_COMPONENT(engine::ui::Image, "Image")
 ENGINE_REGISTER_METHOD(engine::ui::Image, "SetFillAmount", &engine::ui::Image::SetFillAmount)
 ENGINE_REGISTER_METHOD(engine::ui::Image, "SetNativeSize", &engine::ui::Image::SetNativeSize)
+
+namespace {
+[[maybe_unused]] const bool g_fillKey = engine::AnimatedProperties::Register<engine::ui::Image>(
+    "Image.fillAmount", [](const engine::ui::Image& image) { return image.FillAmount(); },
+    [](engine::ui::Image& image, float value) { image.SetFillAmount(value); });
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/TypeDescription.h"
+#include "engine/animation/ISpriteTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -20,12 +21,14 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // pivot. A filled image shows `fillAmount` (0..1) of itself: horizontally from the left (origin 0)
 // or right (1), vertically from the bottom (0) or top (1), or radially around its centre starting
 // at the bottom (0), right (1), top (2) or left (3), clockwise or not.
-class Image : public Graphic {
+class Image : public Graphic, public ISpriteTarget {
  public:
   static void Describe(TypeDescription<Image>& d);
 
   const Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+  const Asset* SpriteFrame() const override { return _sprite; }
+  void SetSpriteFrame(const Asset* sprite) override { _sprite = dynamic_cast<const Sprite*>(sprite); }
   // Shown instead of the sprite while set (sprite-swap transitions).
   const Sprite* OverrideSprite() const { return _overrideSprite; }
   void SetOverrideSprite(const Sprite* sprite) { _overrideSprite = sprite; }
