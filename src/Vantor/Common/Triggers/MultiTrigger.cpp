@@ -47,3 +47,6 @@ bool MultiTrigger::EventFitsConditions(const TriggerHandlerEvent*, const Handler
 }  // namespace Vantor::Common::Triggers
 
 ENGINE_REGISTER_ASSET(Vantor::Common::Triggers::MultiTrigger, "MultiTrigger")
+ENGINE_REGISTER_ENUM(Vantor::Common::Triggers::TriggerHandlerEventType, "TriggerHandlerEventType",
+                     {{"TriggerHandlerComplete", Vantor::Common::Triggers::TriggerHandlerEventType::TriggerHandlerComplete},
+                      {"TriggerHandlerUpdate", Vantor::Common::Triggers::TriggerHandlerEventType::TriggerHandlerUpdate}})
