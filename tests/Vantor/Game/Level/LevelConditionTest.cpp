@@ -157,12 +157,19 @@ TEST_F(LevelConditionTest, ConditionsStopWithTheLevelAndStartFreshInTheNextPlay)
 class CancelableConditionTest : public LevelConditionTest {
  protected:
   const BaseTrigger* Trigger(const std::string& id) { return world.Asset<BaseTrigger>(id); }
+  // What the goal said, leaving out the configuration's own conditions.
+  std::vector<std::string> said;
+  leveltest::EventLog<LevelConditionEvent> goalLog{[this](const LevelConditionEvent& e) {
+    if (e.Target() == goal) said.push_back(Describe(e));
+    return std::string();
+  }};
+  const LevelCondition* goal = nullptr;
 };
 
 TEST_F(CancelableConditionTest, AGoalCyclesBetweenCompleteAndCancelled) {
   CancelableLevelCondition goal(Trigger("unpaused3"), Trigger("paused2"));
+  this->goal = &goal;
   goal.StartListen();
-  conditions.Clear();
   for (int i = 0; i < 3; ++i) Send(LevelEventType::LevelUnpaused);
   EXPECT_TRUE(goal.IsComplete());
   // The own handler is stopped now; only the cancel trigger counts.
@@ -172,7 +179,7 @@ TEST_F(CancelableConditionTest, AGoalCyclesBetweenCompleteAndCancelled) {
   Send(LevelEventType::LevelPaused);
   EXPECT_FALSE(goal.IsComplete());
   EXPECT_EQ(goal.CurrentCount(), 0);
-  EXPECT_EQ(conditions.lines, (std::vector<std::string>{"update", "update", "complete", "update", "cancel"}));
+  EXPECT_EQ(said, (std::vector<std::string>{"update", "update", "complete", "update", "cancel"}));
   // Counting again from zero; the cancel handler waits until the next completion.
   Send(LevelEventType::LevelPaused);
   for (int i = 0; i < 3; ++i) Send(LevelEventType::LevelUnpaused);
@@ -187,19 +194,21 @@ TEST_F(CancelableConditionTest, ACancelThatHoldsAtOnceCyclesWithoutLosingItsPlac
   // The goal completes when gold reaches 100; it is cancelled by two pauses. A restart of the own
   // handler completes it at once (the gold is still there): complete comes after the cancel.
   CancelableLevelCondition goal(Trigger("gold100"), Trigger("paused2"));
+  this->goal = &goal;
   goal.StartListen();
   world.Level()->ModifyResourceCount(world.Asset<Vantor::Game::Resources::Resource>("gold"), 100);
   ASSERT_TRUE(goal.IsComplete());
-  conditions.Clear();
+  said.clear();
   Send(LevelEventType::LevelPaused);
   Send(LevelEventType::LevelPaused);
-  EXPECT_EQ(conditions.lines, (std::vector<std::string>{"update", "cancel", "complete"}));
+  EXPECT_EQ(said, (std::vector<std::string>{"update", "cancel", "complete"}));
   EXPECT_TRUE(goal.IsComplete());
   // The cancel handler runs again, from zero.
   Send(LevelEventType::LevelPaused);
   Send(LevelEventType::LevelPaused);
-  EXPECT_EQ(conditions.lines.back(), "complete");
-  EXPECT_EQ(std::count(conditions.lines.begin(), conditions.lines.end(), "cancel"), 2);
+  EXPECT_EQ(said.back(), "complete");
+  EXPECT_EQ(std::count(said.begin(), said.end(), "cancel"), 2);
+  goal.StopListen();
 }
 
 // ---- counting level objects
