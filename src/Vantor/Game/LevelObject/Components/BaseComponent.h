@@ -20,9 +20,11 @@ namespace Vantor::Game::LevelObject::Components {
 // the object's new state name, or goes inactive when none does.
 //
 // Taking a state runs the kind's ActivateCurrentState at once and its OnActivationComplete at the
-// end of that frame, after every level object enabled in the frame has announced its state. The
-// end-of-frame step is skipped when the component is no longer active by then; while it stays
-// active, each state taken in the frame gets its own step.
+// end of that frame, after every level object enabled in the frame has announced its state. Level
+// objects announce themselves during the end-of-frame pass; a state taken there gets its second
+// step at the end of the next frame, so the step always follows every announcement of its frame.
+// The step is skipped when the component is no longer active by then; while it stays active, each
+// state taken in the frame gets its own step.
 //
 // A kind overriding OnCreated, OnEnabled or OnDisabled calls these first.
 template <class TComponentState, class TComponentStateType>
