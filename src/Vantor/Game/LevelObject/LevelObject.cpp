@@ -1,6 +1,7 @@
 #include "Vantor/Game/LevelObject/LevelObject.h"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
 #include "Vantor/Common/Events/EventManager.h"
@@ -149,6 +150,7 @@ void LevelObject::OnDisabled() {
   StopRoutine(_animationEndCoroutine);
   _animatorStateName.clear();
   StopRoutine(_delayedEnableCoroutine);
+  _pendingTransition = nullptr;
   Unlisten();
   if (_currentState) _currentState->SetActive(false);
   if (EventManager::ExistingInstance()) DispatchLevelObjectEvent(LevelObjectEventType::Disabled);
@@ -174,6 +176,18 @@ void LevelObject::SetCurrentStateName(const std::string& stateName) {
 }
 
 void LevelObject::RefreshState() {
+  ++_refreshing;
+  RefreshStateSteps();
+  --_refreshing;
+  if (_refreshing == 0 && _pendingTransition) {
+    TriggeredStateTransition* pending = std::exchange(_pendingTransition, nullptr);
+    if (_currentState && _currentState->HasTransition(pending)) {
+      if (const StateTransitionDescription* outcome = pending->TransitionDescription()) PerformTransition(*outcome);
+    }
+  }
+}
+
+void LevelObject::RefreshStateSteps() {
   const bool changed = !_currentState || _currentState->Name() != _currentStateName;
   auto found = std::find_if(_states.begin(), _states.end(),
                             [this](const LevelObjectState& state) { return state.Name() == _currentStateName; });
@@ -232,6 +246,10 @@ engine::Routine LevelObject::WatchAnimationEnd() {
 
 void LevelObject::OnTriggeredStateTransitionEvent(const TriggeredStateTransitionEvent& event) {
   if (!_currentState || !_currentState->HasTransition(event.Target())) return;
+  if (_refreshing > 0) {
+    if (!_pendingTransition) _pendingTransition = event.Target();
+    return;
+  }
   const StateTransitionDescription* outcome = event.Target()->TransitionDescription();
   if (outcome) PerformTransition(*outcome);
 }
@@ -265,6 +283,7 @@ void LevelObject::PerformTransition(const StateTransitionDescription& chosen) {
 }
 
 void LevelObject::ClearState() {
+  _pendingTransition = nullptr;
   if (_currentState) _currentState->SetActive(false);
   _currentStateName.clear();
   _currentState = nullptr;

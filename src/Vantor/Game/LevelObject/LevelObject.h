@@ -73,6 +73,7 @@ class LevelObject : public engine::Behaviour, public Level::IOnLevelMouseHandler
   engine::Routine DelayedEnable();
   engine::Routine WatchAnimationEnd();
   void RefreshState();
+  void RefreshStateSteps();
   void PlayStateAnimation();
   void SetupTriggerHandlers();
   void OnTriggeredStateTransitionEvent(const TriggeredStateTransitionEvent& event);
@@ -92,6 +93,10 @@ class LevelObject : public engine::Behaviour, public Level::IOnLevelMouseHandler
   LevelObjectState* _currentState = nullptr;
   bool _listening = false;
   bool _created = false;
+  // A transition that completed while the state was being refreshed (a trigger that holds when it
+  // starts) fires once the refresh is over, so that the refresh is never cut in two.
+  int _refreshing = 0;
+  TriggeredStateTransition* _pendingTransition = nullptr;
 };
 
 }  // namespace Vantor::Game::LevelObject

@@ -67,7 +67,9 @@ const char* kAssets = R"([
   {"id": "doorOpened", "type": "LevelObjectStateTrigger", "targetType": "LevelObjectWithTags", "targetTags": ["a", "b"],
    "targetLevelObjectState": ["Open"]},
   {"id": "ownAnimationEnd", "type": "LevelObjectTrigger", "targetType": "TriggerOwner", "eventType": "AnimationEnd"},
-  {"id": "build", "type": "Task"}
+  {"id": "build", "type": "Task"},
+  {"id": "gold", "type": "Resource"},
+  {"id": "noGold", "type": "ResourceValueTrigger", "resource": "gold", "resourceCount": {"comparsionType": "LessOrEqual", "value": 0}}
 ])";
 
 const char* kTemplates = R"([
@@ -100,6 +102,9 @@ const char* kObjects = R"([
   {"name": "Spotter", "components": [{"type": "LevelObject", "currentStateName": "Waiting", "states": [
     {"name": "Waiting", "stateTransitions": [{"trigger": "doorOpened", "states": [{"targetStateName": "Opened"}]}]},
     {"name": "Opened"}]}]},
+  {"name": "Spring", "components": [{"type": "LevelObject", "currentStateName": "Wound", "states": [
+    {"name": "Wound", "stateTransitions": [{"trigger": "noGold", "states": [{"targetStateName": "Released"}]}]},
+    {"name": "Released"}]}]},
   {"name": "Dancer", "components": [{"type": "FakeAnimator"}, {"type": "LevelObject", "currentStateName": "Opening", "states": [
     {"name": "Opening", "animatorStateName": "open",
      "stateTransitions": [{"trigger": "ownAnimationEnd", "states": [{"targetStateName": "Resting"}]}]},
@@ -157,6 +162,11 @@ TEST_F(LevelObjectTest, ATransitionFiresWhenItsTriggerCompletesAndOnlyWhileItsSt
   EXPECT_EQ(EventsOf("Gate"), (std::vector<std::string>{"state Open"}));
   Send(LevelEventType::LevelUnpaused);
   EXPECT_EQ(Get("Gate")->CurrentStateName(), "Closed");
+}
+
+TEST_F(LevelObjectTest, ATriggerThatHoldsWhenItsStateStartsFiresAfterTheStateIsAnnounced) {
+  world.Frames(1);
+  EXPECT_EQ(EventsOf("Spring"), (std::vector<std::string>{"state Wound", "state Released", "enabled"}));
 }
 
 TEST_F(LevelObjectTest, ATransitionWithTwoOutcomesPicksEither) {
