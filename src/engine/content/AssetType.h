@@ -37,6 +37,9 @@ class AssetType final : public TypeInfo {
     // points to exist but may not be filled yet.
     if constexpr (requires(T& t) { t.AfterRead(where); }) static_cast<T&>(asset).AfterRead(where);
   }
+  void CheckAsset(const Asset& asset, const ReadContext& where) const override {
+    _description.RunChecks(static_cast<const T&>(asset), where);
+  }
 
  private:
   TypeDescription<T> _description;
