@@ -106,13 +106,7 @@ class TypeDescription {
   // Reads every authored value into `object`. Unknown keys and missing required fields are errors
   // (reported at the value, and at `where` for a missing one); every value is tried, so all errors
   // are reported together.
-  //
-  // A type that checks its fields together, or completes some from others, declares
-  //   void OnContentRead(const engine::ReadContext& where);
-  // It runs after the fields are read when reading them found no error, and reports through `where`
-  // (where.At("edges").At(3).Error(...)).
   void Read(T& object, const std::vector<FieldValue>& values, const ReadContext& where) const {
-    const size_t errorsBefore = where.ErrorCount();
     std::vector<bool> seen(_entries.size(), false);
     for (const FieldValue& value : values) {
       const int index = IndexOf(value.key);
@@ -129,15 +123,6 @@ class TypeDescription {
     }
     for (size_t i = 0; i < _entries.size(); ++i) {
       if (_entries[i].required && !seen[i]) where.Error("missing field \"" + _entries[i].key + "\"");
-    }
-    if constexpr (requires(T& t, const ReadContext& w) { t.OnContentRead(w); }) {
-      if (where.ErrorCount() == errorsBefore) {
-        try {
-          object.OnContentRead(where);
-        } catch (const std::exception& error) {
-          where.Error(error.what());
-        }
-      }
     }
   }
   // The same, from the members of a JSON object; `skip` lists keys that belong to the container
