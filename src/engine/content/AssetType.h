@@ -33,6 +33,9 @@ class AssetType final : public TypeInfo {
   void ReadAsset(Asset& asset, const std::vector<FieldValue>& values, const ReadContext& where) const override {
     _description.Read(static_cast<T&>(asset), values, where);
   }
+  void CheckAsset(const Asset& asset, const ReadContext& where) const override {
+    _description.RunChecks(static_cast<const T&>(asset), where);
+  }
 
  private:
   TypeDescription<T> _description;

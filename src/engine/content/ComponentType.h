@@ -42,6 +42,9 @@ class ComponentType final : public TypeInfo {
                      const ReadContext& where) const override {
     _description.Read(static_cast<T&>(component), values, where);
   }
+  void CheckComponent(const Component& component, const ReadContext& where) const override {
+    _description.RunChecks(static_cast<const T&>(component), where);
+  }
   void CopyComponent(const Component& from, Component& to, const CopyContext& copies) const override {
     _description.Copy(static_cast<const T&>(from), static_cast<T&>(to), copies);
   }

@@ -79,6 +79,11 @@ bool ContentDatabase::Load(const std::filesystem::path& directory) {
     const ReadContext where(_errors, p.file, p.pointer, this, nullptr);
     p.type->ReadAsset(*p.asset, FieldValue::Members(p.entry, where, {"id", "type", "name"}), where);
   }
+  // Third pass: checks that look into other records, now all filled.
+  for (const PendingAsset& p : pending) {
+    const ReadContext where(_errors, p.file, p.pointer, this, nullptr);
+    p.type->CheckAsset(*p.asset, where);
+  }
   return _errors.Empty();
 }
 

@@ -94,6 +94,8 @@ void SceneBuilder::Finish() {
       p.where.Error(error.what());
     }
   }
+  // Checks may look at other components of the copy, so they wait until every one is filled.
+  for (const Pending& p : pending) p.type->CheckComponent(*p.component, p.where);
 }
 
 void SceneBuilder::DestroyAll() {

@@ -32,6 +32,11 @@ struct FieldDoc {
 // error); `Optional` keeps the C++ default when the key is absent. The same description reads a
 // value from content, copies it from an original to a copy and documents it. Fields that are not
 // described are run-time state: never read, never copied.
+//
+// `Check` adds a test of the whole value that plain field reading cannot make (a name that must be
+// one of the object's own, a reference that must not be empty). Checks run once the value and
+// everything it can refer to are filled: records right after their fields, components when the
+// whole scene or copy is filled, assets when every record of the content folder is.
 template <class T>
 class TypeDescription {
  public:
@@ -42,6 +47,7 @@ class TypeDescription {
     std::function<void(const nlohmann::json&, T&, const ReadContext&)> read;
     std::function<void(const T&, T&, const CopyContext&)> copy;
   };
+  using CheckFunction = std::function<void(const T&, const ReadContext&)>;
 
   // Takes in the fields of a base class (described by its own Describe, when it has one).
   template <class B>
@@ -60,8 +66,28 @@ class TypeDescription {
              }});
       }
       _problems.insert(_problems.end(), base._problems.begin(), base._problems.end());
+      for (auto& check : base._checks) {
+        _checks.push_back([check](const T& object, const ReadContext& where) {
+          check(static_cast<const B&>(object), where);
+        });
+      }
     }
     return *this;
+  }
+  // A test of the filled value; it reports through where.Error (where is the value's own place).
+  TypeDescription& Check(CheckFunction check) {
+    _checks.push_back(std::move(check));
+    return *this;
+  }
+  bool HasChecks() const { return !_checks.empty(); }
+  void RunChecks(const T& object, const ReadContext& where) const {
+    for (const auto& check : _checks) {
+      try {
+        check(object, where);
+      } catch (const std::exception& error) {
+        where.Error(error.what());
+      }
+    }
   }
 
   // A required field.
@@ -169,6 +195,7 @@ class TypeDescription {
   }
 
   std::vector<Entry> _entries;
+  std::vector<CheckFunction> _checks;
   std::vector<std::string> _problems;
 };
 

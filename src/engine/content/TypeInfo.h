@@ -38,10 +38,14 @@ class TypeInfo {
   virtual bool IsComponent(const Component&) const { return false; }
   virtual void ReadComponent(Component&, const std::vector<FieldValue>&, const ReadContext&) const {}
   virtual void CopyComponent(const Component&, Component&, const CopyContext&) const {}
+  // The type's checks of a filled component (see TypeDescription::Check).
+  virtual void CheckComponent(const Component&, const ReadContext&) const {}
 
   // Assets.
   virtual std::unique_ptr<Asset> CreateAsset() const { return nullptr; }
   virtual void ReadAsset(Asset&, const std::vector<FieldValue>&, const ReadContext&) const {}
+  // The type's checks of a filled asset, run once every record is filled.
+  virtual void CheckAsset(const Asset&, const ReadContext&) const {}
 
  protected:
   TypeInfo(std::string name, Kind kind, std::type_index type, bool creatable)

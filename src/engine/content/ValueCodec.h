@@ -67,7 +67,10 @@ struct ValueCodec {
         where.WrongType("an object (" + Kind() + ")", json);
         return;
       }
+      const size_t errorsBefore = where.ErrorCount();
       Description().Read(out, json, where, {});
+      // A record's checks look at its own fields only; a value that failed to read is not checked.
+      if (where.ErrorCount() == errorsBefore) Description().RunChecks(out, where);
     } else {
       static_assert(sizeof(V) == 0, "this field type cannot be read from content");
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Vantor/Utils/Tags/ITagCollection.h"
+#include "engine/content/ValueCodec.h"
 
 namespace Vantor::Utils::Tags {
 
@@ -36,3 +37,23 @@ class TagCollection : public ITagCollection {
 };
 
 }  // namespace Vantor::Utils::Tags
+
+namespace engine {
+
+// Content writes a tag collection as a plain list of strings: "tagCollection": ["gate", "stone"].
+template <>
+struct ValueCodec<Vantor::Utils::Tags::TagCollection> {
+  static void Read(const nlohmann::json& json, Vantor::Utils::Tags::TagCollection& out, const ReadContext& where) {
+    std::vector<std::string> tags;
+    const size_t errorsBefore = where.ErrorCount();
+    ValueCodec<std::vector<std::string>>::Read(json, tags, where);
+    if (where.ErrorCount() == errorsBefore) out = Vantor::Utils::Tags::TagCollection(std::move(tags));
+  }
+  static void Copy(const Vantor::Utils::Tags::TagCollection& from, Vantor::Utils::Tags::TagCollection& to,
+                   const CopyContext&) {
+    to = from;
+  }
+  static std::string Kind() { return "tags (list of string)"; }
+};
+
+}  // namespace engine
