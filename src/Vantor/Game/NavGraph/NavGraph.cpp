@@ -115,9 +115,13 @@ float NavGraph::Edge::ClosestIntersectionFromVertex(std::span<const float> sorte
 void NavGraph::Describe(engine::TypeDescription<NavGraph>& d) {
   d.Field("vertices", &NavGraph::_vertices);
   d.Field("edges", &NavGraph::_edges);
+  d.Check([](const NavGraph& graph, const engine::ReadContext& where) {
+    CheckEdges(graph._vertices, graph._edges, where);
+  });
 }
 
 void NavGraph::Init() {
+  CompleteEdges();
   for (Edge& edge : _edges) edge.Init();
   PrepareSearch();
   _initialised = true;
@@ -460,8 +464,6 @@ float NavGraph::GetPath(const IEdgePositionMap& startEdges, const IEdgePositionM
 
 // ---------------------------------------------------------------- content
 
-void NavGraph::OnContentRead(const engine::ReadContext& where) { CompleteEdges(_vertices, _edges, where); }
-
 namespace {
 std::string Number(float value) {
   std::ostringstream text;
@@ -469,16 +471,43 @@ std::string Number(float value) {
   text << value;
   return text.str();
 }
+
+bool LengthMatches(float length, float distance) {
+  return std::abs(length - distance) <= 1e-4f * std::max(1.0f, distance);
+}
 }  // namespace
 
-void NavGraph::CompleteEdges(const std::vector<Vector2>& vertices, std::vector<Edge>& edges,
-                             const engine::ReadContext& where) {
+void NavGraph::CompleteEdges() {
+  const int vertexCount = static_cast<int>(_vertices.size());
+  const int edgeCount = EdgeCount();
+  auto inRange = [&](const Edge& edge) {
+    return edge._vertex1 >= 0 && edge._vertex1 < vertexCount && edge._vertex2 >= 0 && edge._vertex2 < vertexCount;
+  };
+  for (Edge& edge : _edges) {
+    if (!edge.LengthGiven() && inRange(edge)) {
+      edge._length = Vector2::Distance(_vertices[static_cast<size_t>(edge._vertex1)],
+                                       _vertices[static_cast<size_t>(edge._vertex2)]);
+    }
+  }
+  for (int i = 0; i < edgeCount; ++i) {
+    Edge& edge = _edges[static_cast<size_t>(i)];
+    if (edge._relatedEdgesGiven) continue;
+    edge._relatedEdges.clear();
+    for (int j = 0; j < edgeCount; ++j) {
+      if (j != i && edge.GetCommonVertex(_edges[static_cast<size_t>(j)]) >= 0) edge._relatedEdges.push_back(j);
+    }
+    edge._relatedEdgesGiven = true;
+  }
+}
+
+void NavGraph::CheckEdges(const std::vector<Vector2>& vertices, const std::vector<Edge>& edges,
+                          const engine::ReadContext& where) {
   const engine::ReadContext edgesAt = where.At("edges");
   const int vertexCount = static_cast<int>(vertices.size());
   const int edgeCount = static_cast<int>(edges.size());
   std::vector<bool> valid(edges.size(), true);
   for (int i = 0; i < edgeCount; ++i) {
-    Edge& edge = edges[static_cast<size_t>(i)];
+    const Edge& edge = edges[static_cast<size_t>(i)];
     const engine::ReadContext at = edgesAt.At(static_cast<size_t>(i));
     for (const auto& [key, vertex] : {std::pair{"vertex1", edge._vertex1}, std::pair{"vertex2", edge._vertex2}}) {
       if (vertex < 0 || vertex >= vertexCount) {
@@ -492,34 +521,21 @@ void NavGraph::CompleteEdges(const std::vector<Vector2>& vertices, std::vector<E
     const Vector2 b = vertices[static_cast<size_t>(edge._vertex2)];
     if (a == b) {
       at.Error("the edge's vertices " + std::to_string(edge._vertex1) + " and " + std::to_string(edge._vertex2) +
-               " are at the same place; an edge must have a length");
+               " are at the same place; an edge needs a length");
       valid[static_cast<size_t>(i)] = false;
       continue;
     }
     const float distance = Vector2::Distance(a, b);
-    if (!edge.LengthGiven()) {
-      edge._length = distance;
-    } else if (!(std::abs(edge._length - distance) <= 1e-4f * std::max(1.0f, distance))) {
+    if (edge.LengthGiven() && !LengthMatches(edge._length, distance)) {
       at.At("length").Error("the length " + Number(edge._length) + " is not the distance between the vertices (" +
                             Number(distance) + ")");
     }
   }
 
-  // Neighbours: every other edge sharing a vertex.
   for (int i = 0; i < edgeCount; ++i) {
-    if (!valid[static_cast<size_t>(i)]) continue;
-    Edge& edge = edges[static_cast<size_t>(i)];
-    std::vector<int> sharing;
-    for (int j = 0; j < edgeCount; ++j) {
-      if (j != i && valid[static_cast<size_t>(j)] && edge.GetCommonVertex(edges[static_cast<size_t>(j)]) >= 0) {
-        sharing.push_back(j);
-      }
-    }
+    const Edge& edge = edges[static_cast<size_t>(i)];
+    if (!edge.RelatedEdgesGiven() || !valid[static_cast<size_t>(i)]) continue;
     const engine::ReadContext at = edgesAt.At(static_cast<size_t>(i)).At("relatedEdges");
-    if (!edge.RelatedEdgesGiven()) {
-      edge._relatedEdges = std::move(sharing);
-      continue;
-    }
     const std::vector<int>& given = edge._relatedEdges;
     for (size_t k = 0; k < given.size(); ++k) {
       if (given[k] < 0 || given[k] >= edgeCount) {
@@ -529,10 +545,12 @@ void NavGraph::CompleteEdges(const std::vector<Vector2>& vertices, std::vector<E
         at.At(k).Error("the edge lists itself as its neighbour");
       }
     }
-    for (const int j : sharing) {
-      if (std::find(given.begin(), given.end(), j) == given.end()) {
-        at.Error("misses edge " + std::to_string(j) + ", which shares vertex " +
-                 std::to_string(edge.GetCommonVertex(edges[static_cast<size_t>(j)])) + " with this edge");
+    for (int j = 0; j < edgeCount; ++j) {
+      if (j == i || !valid[static_cast<size_t>(j)]) continue;
+      const int shared = edge.GetCommonVertex(edges[static_cast<size_t>(j)]);
+      if (shared >= 0 && std::find(given.begin(), given.end(), j) == given.end()) {
+        at.Error("misses edge " + std::to_string(j) + ", which shares vertex " + std::to_string(shared) +
+                 " with this edge");
       }
     }
   }

@@ -125,13 +125,14 @@ class NavGraph : public Utils::Singleton::SceneSingleton<NavGraph> {
   // An edge whose vertices both exist and do not coincide; the search passes over any other.
   bool EdgeUsable(int edgeIndex) const;
 
+  // "vertices" and "edges", both required. Content is checked: every edge's vertices exist and lie
+  // apart, a given length is the distance between them, a given neighbour list names existing other
+  // edges and lists every edge that shares a vertex. Lengths and neighbour lists left out are
+  // computed when the graph is initialised.
   static void Describe(engine::TypeDescription<NavGraph>& d);
-  // Content hook, after the authored fields are read: computes the lengths and neighbour lists that were
-  // left out and reports the given ones that are wrong, naming each edge.
-  void OnContentRead(const engine::ReadContext& where);
-  // The same check on plain data; `where` names the graph component.
-  static void CompleteEdges(const std::vector<engine::Vector2>& vertices, std::vector<Edge>& edges,
-                            const engine::ReadContext& where);
+  // The content check on plain data; `where` is the graph's own place.
+  static void CheckEdges(const std::vector<engine::Vector2>& vertices, const std::vector<Edge>& edges,
+                         const engine::ReadContext& where);
 
  private:
   // A neighbour of an edge c as the search walks it: the edge n, the vertex u through which it is
@@ -148,6 +149,8 @@ class NavGraph : public Utils::Singleton::SceneSingleton<NavGraph> {
     int edge;
   };
 
+  // Fills the lengths and neighbour lists that were left out.
+  void CompleteEdges();
   void PrepareSearch();
   void PushQueue(float distance, int edge);
   void PopQueue();
