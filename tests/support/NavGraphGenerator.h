@@ -86,6 +86,45 @@ inline GeneratedGraph GenerateGraph(std::mt19937& random, const GraphShape& shap
   return graph;
 }
 
+// A connected lattice of about `edgeCount` edges: a jittered grid whose vertices join their right
+// and upper neighbours.
+inline GeneratedGraph GenerateLattice(std::mt19937& random, int edgeCount) {
+  GeneratedGraph graph;
+  const int side = std::max(2, static_cast<int>(std::sqrt(static_cast<float>(edgeCount) / 2.0f)) + 1);
+  std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      graph.vertices.push_back({static_cast<float>(x) + jitter(random), static_cast<float>(y) + jitter(random)});
+    }
+  }
+  std::vector<std::pair<int, int>> pairs;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int v = y * side + x;
+      if (x + 1 < side) pairs.push_back({v, v + 1});
+      if (y + 1 < side) pairs.push_back({v, v + side});
+    }
+  }
+  // Neighbour lists through the vertices' edge lists.
+  std::vector<std::vector<int>> atVertex(graph.vertices.size());
+  for (size_t e = 0; e < pairs.size(); ++e) {
+    atVertex[static_cast<size_t>(pairs[e].first)].push_back(static_cast<int>(e));
+    atVertex[static_cast<size_t>(pairs[e].second)].push_back(static_cast<int>(e));
+  }
+  for (size_t e = 0; e < pairs.size(); ++e) {
+    std::vector<int> related;
+    for (const int v : {pairs[e].first, pairs[e].second}) {
+      for (const int o : atVertex[static_cast<size_t>(v)]) {
+        if (o != static_cast<int>(e)) related.push_back(o);
+      }
+    }
+    const engine::Vector2 a = graph.vertices[static_cast<size_t>(pairs[e].first)];
+    const engine::Vector2 b = graph.vertices[static_cast<size_t>(pairs[e].second)];
+    graph.edges.emplace_back(pairs[e].first, pairs[e].second, engine::Vector2::Distance(a, b), std::move(related));
+  }
+  return graph;
+}
+
 // A spot near the graph: on a random edge, pushed off it by up to `offset`.
 inline engine::Vector2 SpotNear(std::mt19937& random, const GeneratedGraph& graph, float offset) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
