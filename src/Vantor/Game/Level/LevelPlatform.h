@@ -8,11 +8,11 @@ namespace Vantor::Game::Level {
 
 class ILevelCamera;
 
-// What the level asks of the parts of the platform that plug in from outside the framework: the
-// camera's mapping from screen pixels to the world, whether the UI has taken the pointer, the
-// global sound pause and the main camera. Each has a plain default until its owner installs its
-// own: a fixed 1920×1080 view of orthographic half-height 5.4 centred on the origin, a pointer the
-// UI never takes, no sound to pause and no main camera.
+// What the level asks of the platform: the camera's mapping from screen pixels to the world,
+// whether the UI has taken the pointer, the global sound pause and the main camera. By default
+// these are the engine's main camera (or, without one, a fixed 1920×1080 view of orthographic
+// half-height 5.4 centred on the origin), the UI event system, the audio listener's pause and the
+// main camera; tests and special screens may install their own.
 class LevelPlatform {
  public:
   using ScreenToWorld = std::function<engine::Vector2(engine::Vector2 screen)>;

@@ -12,7 +12,9 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/content/Registration.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/SortingLayers.h"
 
 ENGINE_REGISTER_COMPONENT(Vantor::Game::NavGraph::NavGraphDebugView, "NavGraphDebugView")
 
@@ -35,6 +37,20 @@ NavGraphDebugView::WorldQuad Square(Vector2 center, float size, engine::Color co
   return {{center + Vector2{-h, -h}, center + Vector2{h, -h}, center + Vector2{h, h}, center + Vector2{-h, h}}, color};
 }
 }  // namespace
+
+void NavGraphDebugView::OnEnabled() {
+  const std::vector<std::string> layers = engine::SortingLayers::Names();
+  _sortingLayer = layers.empty() ? std::string("Default") : layers.back();
+  engine::RenderRegistry::Of(GetSceneObject().GetWorld()).Add(*this);
+}
+
+void NavGraphDebugView::OnDisabled() { engine::RenderRegistry::Of(GetSceneObject().GetWorld()).Remove(*this); }
+
+void NavGraphDebugView::Draw(engine::DrawContext& context, const engine::Camera& camera) {
+  const float w = static_cast<float>(context.Width());
+  const float h = static_cast<float>(context.Height());
+  Draw(context, [&](engine::Vector2 p) { return camera.WorldToPixel(p, w, h); });
+}
 
 void NavGraphDebugView::OnFrame() {
   if (engine::Input::GetKeyDown(ToggleKey)) _shown = !_shown;

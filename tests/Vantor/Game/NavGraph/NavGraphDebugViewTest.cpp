@@ -73,3 +73,30 @@ TEST(NavGraphDebugViewTest, TheKeyTogglesAPictureOfEdgesVerticesPlacesObstaclesA
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPass.h"
+
+namespace {
+
+TEST(NavGraphDebugViewTest, TheFramesDrawPassDrawsTheShownViewThroughEachCamera) {
+  NavGraphScene scene;
+  scene.SetGraph({{0, 0}, {4, 0}}, {{0, 1}});
+  scene.world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  auto* view = scene.world.CreateObject("Debug")->AddComponent<NavGraphDebugView>();
+  const auto edgeColor = NavGraphSettings::Instance().NormalGizmoColor();
+  auto edgesDrawn = [&] {
+    RecordingContext context;
+    engine::RenderPass::Draw(scene.world, context);
+    int count = 0;
+    for (const auto& fill : context.filled) count += fill.color == edgeColor ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(edgesDrawn(), 0);
+  view->SetShown(true);
+  EXPECT_EQ(edgesDrawn(), 1);
+  view->SetEnabled(false);
+  EXPECT_EQ(edgesDrawn(), 0);
+}
+
+}  // namespace
