@@ -134,10 +134,8 @@ void RoutineScheduler::ResumeFrameWaits() {
   kept.reserve(current.size());
   for (auto& state : current) {
     if (state->stopped || state->finished) continue;
-    if (!state->host) {
-      Stop(state);
-      continue;
-    }
+    // A host that goes stops its routines itself; whether it is still there is checked only when
+    // a routine is due (Resume), which keeps the pass over many waiting routines cheap.
     bool ready = false;
     try {
       ready = Ready(*state);
