@@ -46,6 +46,11 @@ ContentDatabase::~ContentDatabase() { std::erase(LiveDatabases(), this); }
 
 ContentDatabase* ContentDatabase::Current() { return LiveDatabases().empty() ? nullptr : LiveDatabases().back(); }
 
+std::string ContentDatabase::DefinedAt(const std::string& id) const {
+  auto it = _definedAt.find(id);
+  return it == _definedAt.end() ? std::string() : it->second;
+}
+
 std::string ContentDatabase::FileName(const std::filesystem::path& relative) const {
   return (_directory / relative).generic_string();
 }

@@ -49,6 +49,9 @@ class ContentDatabase {
   const Template* FindTemplate(const std::string& id) const { return Find<const Template>(id); }
   // Assets and templates in load order (files by path, entries in file order).
   const std::vector<std::unique_ptr<Asset>>& Assets() const { return _assets; }
+  // Where an asset or template was defined, as errors name places ("content/templates/ui.json#/templates/0");
+  // empty for an unknown id.
+  std::string DefinedAt(const std::string& id) const;
   std::vector<const Template*> Templates() const;
 
  private:

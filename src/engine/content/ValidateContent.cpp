@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/World.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
 #include "engine/content/SceneBuilder.h"
@@ -16,6 +17,8 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& directory)
   ContentDatabase database;
   database.Load(directory);
   errors.Append(database.Errors());
+  std::vector<std::unique_ptr<ContentCheck>> checks = ContentCheck::MakeAll();
+  for (const auto& check : checks) check->Begin(database, errors);
   {
     World world;
     for (const Template* source : database.Templates()) {
@@ -24,12 +27,21 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& directory)
       SceneBuilder builder(world, database, errors);
       builder.AddTemplate(*source, nullptr);
       builder.Finish();
+      const std::string where = database.DefinedAt(source->Id());
+      for (const auto& check : checks) check->Built(where, builder.Roots(), errors);
       builder.DestroyAll();
     }
     for (const auto& scene : database.GetProject().Scenes()) {
       World::BuildScope scope(world);
       if (ContentSceneLoader::Build(world, database, scene.name, errors)) {
-        for (SceneObject* root : std::vector<SceneObject*>(world.ActiveScene().Roots())) world.Destroy(root);
+        // The scenes checked before are still listed until the world processes their destruction.
+        std::vector<SceneObject*> roots;
+        for (SceneObject* root : world.ActiveScene().Roots()) {
+          if (!root->DestroyRequested()) roots.push_back(root);
+        }
+        const std::string where = database.FileName(scene.file);
+        for (const auto& check : checks) check->Built(where, roots, errors);
+        for (SceneObject* root : roots) world.Destroy(root);
       }
     }
   }
