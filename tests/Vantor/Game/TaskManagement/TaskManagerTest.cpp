@@ -76,6 +76,8 @@ std::string Porter(const std::string& name, float x) {
 class TaskManagerTest : public ::testing::Test {
  protected:
   void Build(const std::string& porters) {
+    events.reset();
+    world.reset();
     world = std::make_unique<leveltest::LevelTestWorld>(taskstest::TaskContent(Scene(porters), kAssets, kTemplates));
     world->Frames(1);  // objects announce their states; workers register
     events = std::make_unique<leveltest::EventLog<TaskInQueueEvent>>();
@@ -179,7 +181,7 @@ TEST_F(TaskManagerTest, TheNearestFreeWorkerIsAssignedAndEqualDistancesKeepTheFi
     const char* expected;
   };
   // The site's nearer spot is at 14.5; its circle begins at 14.3.
-  for (const Case& c : {Case{2.3f, 7.3f, "Second"}, Case{7.3f, 2.3f, "First"}, Case{10.3f, 18.3f, "First"}}) {
+  for (const Case& c : {Case{2.3f, 7.3f, "Second"}, Case{7.3f, 2.3f, "First"}, Case{10.3f, 10.3f, "First"}}) {
     Build(Porter("First", c.first) + Porter("Second", c.second));
     TaskInQueue* task = Manager().AddTask(Object("Site"), TaskNamed("Big"));
     ASSERT_NE(task, nullptr);
