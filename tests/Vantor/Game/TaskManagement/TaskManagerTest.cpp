@@ -13,7 +13,7 @@
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/Log.h"
-#include "support/tasks/TaskContent.h"
+#include "support/tasks/TaskTestLevel.h"
 
 namespace {
 
@@ -31,9 +31,6 @@ using Vantor::Game::TaskManagement::TaskManagerEventType;
 // Test records: a site that takes long to build (so tasks stay queued), a costly task, a two-porter
 // task and a task with a follow-up.
 const char* kAssets = R"([
-  {"id": "levels/T", "type": "TestLevelConfig", "onLevelResources": [
-    {"resource": "resources/Wood", "count": 20, "resourceLimit": 100},
-    {"resource": "resources/Stone", "count": 10, "resourceLimit": 100}]},
   {"id": "tasks/Big", "type": "Task", "taskCostsNew": [
     {"resource": "resources/Wood", "resourceCount": 10}, {"resource": "resources/Stone", "resourceCount": 2},
     {"resource": "resources/Porter", "resourceCount": 1}]},
@@ -55,49 +52,21 @@ const char* kTemplates = R"([
   ]}}
 ])";
 
-// A road from x = 0 to x = 30; a site at 15 with two occupable spots; porters placed by the test.
-std::string Scene(const std::string& porters) {
-  return R"([
-    {"id": "level", "name": "Level", "components": [{"type": "Level", "levelConfig": "levels/T"}]},
-    {"id": "graph", "name": "NavGraph", "components": [{"type": "NavGraph",
-      "vertices": [[0, 0], [30, 0]], "edges": [{"vertex1": 0, "vertex2": 1}]}]},
-    {"id": "tasks", "name": "TaskManager", "components": [{"type": "TaskManager"}]},
-    {"id": "base", "name": "Base", "tag": "Main Base", "position": [0, 0], "components": [{"type": "NavGraphPoint", "radius": 0.2}]},
-    {"id": "site", "name": "Site", "template": "test/Site", "position": [15, 0]},
-    {"id": "bare", "name": "Bare", "position": [20, 0], "components": [
-      {"type": "LevelObject", "tagCollection": ["bare"], "currentStateName": "Idle", "states": [{"name": "Idle"}]}]})" +
-         porters + "]";
-}
-
-std::string Porter(const std::string& name, float x) {
-  return R"(, {"name": ")" + name + R"(", "template": "units/Worker", "position": [)" + std::to_string(x) + ", 0]}";
-}
-
-class TaskManagerTest : public ::testing::Test {
+// A site at 15 with two occupable spots, an object without a work component at 20, and the porters.
+class TaskManagerTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
+  using taskstest::TaskTestLevel::Porter;
   void Build(const std::string& porters) {
     events.reset();
-    world.reset();
-    world = std::make_unique<leveltest::LevelTestWorld>(taskstest::TaskContent(Scene(porters), kAssets, kTemplates));
-    world->Frames(1);  // objects announce their states; workers register
+    TaskTestLevel::Build(R"(, {"id": "site", "name": "Site", "template": "test/Site", "position": [15, 0]},
+      {"id": "bare", "name": "Bare", "position": [20, 0], "components": [
+        {"type": "LevelObject", "tagCollection": ["bare"], "currentStateName": "Idle", "states": [{"name": "Idle"}]}]})" +
+                             porters,
+                         kAssets, kTemplates);
     events = std::make_unique<leveltest::EventLog<TaskInQueueEvent>>();
   }
-  TaskManager& Manager() const { return *TaskManager::ExistingInstance(); }
-  const Task* TaskNamed(const std::string& id) const { return world->Asset<Task>("tasks/" + id); }
-  LevelObject* Object(const std::string& name) const { return world->LevelObjectNamed(name); }
-  WorkerComponent* Worker(const std::string& name) const {
-    return world->Object(name)->GetComponent<WorkerComponent>();
-  }
-  float Count(const std::string& resource) const {
-    return world->Level()->GetResourceCount(world->Asset<Resource>("resources/" + resource));
-  }
-  int Occupied() const {
-    int count = 0;
-    for (auto* spot : world->Object("Site")->GetComponentsInChildren<OccupableWorkpoint>()) count += spot->IsOcupied();
-    return count;
-  }
+  int Occupied() const { return TaskTestLevel::Occupied("Site"); }
 
-  std::unique_ptr<leveltest::LevelTestWorld> world;
   std::unique_ptr<leveltest::EventLog<TaskInQueueEvent>> events;
 };
 
