@@ -39,7 +39,7 @@ inline leveltest::LevelContent TaskContent(const std::string& objects, const std
   content.assets = assets.dump();
   content.templates = templates.dump();
   content.objects = objects;
-  content.tags = R"(["Main Base"])";
+  content.tags = R"(["Main Base", "Camp"])";
   return content;
 }
 
