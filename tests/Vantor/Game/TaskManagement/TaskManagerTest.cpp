@@ -201,7 +201,7 @@ TEST_F(TaskManagerTest, CompletingTwiceRaisesOneCompletionAndOneFollowUp) {
   EXPECT_EQ(std::count(events->subtypes.begin(), events->subtypes.end(), TaskManagerEventType::TaskQueued), 2);
 }
 
-TEST_F(TaskManagerTest, ATargetWithoutAWorkComponentGetsNoWorkerAndCompletingItLogs) {
+TEST_F(TaskManagerTest, ATargetWithoutAWorkComponentGetsNoWorkerAndCancellingItRefunds) {
   Build(Porter("P", 10));
   TaskInQueue* task = Manager().AddTask(Object("Bare"), TaskNamed("Big"));
   ASSERT_NE(task, nullptr);
