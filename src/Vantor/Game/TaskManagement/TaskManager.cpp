@@ -161,7 +161,9 @@ void TaskManager::ReleaseWorkers(TaskInQueue& task, bool completing) {
     }
     if (site) {
       site->DisoccupeWorkpoint(worker->InstanceId());
-    } else if (completing) {
+    } else if (completing && task.Target()) {
+      // A target without a work component; a target already destroyed (the scene ending) has no
+      // points to free and is not worth an error.
       engine::Log::Error("WorkComponent is null");
     }
   }

@@ -221,7 +221,9 @@ void WorkComponent::StopListening() {
 }
 
 void WorkComponent::DeactivateCurrentState() {
+  // While the scene is torn down (the manager is going too) nothing is completed or cancelled.
   auto* manager = TaskManagement::TaskManager::ExistingInstance();
+  if (manager && manager->DestroyRequested()) manager = nullptr;
   if (_currentTask && _currentTask == _workStartedWithTask) {
     // Leaving the work state while the task's work runs completes the task, whatever the progress.
     const std::shared_ptr<TaskManagement::TaskInQueue> task = _currentTask;
