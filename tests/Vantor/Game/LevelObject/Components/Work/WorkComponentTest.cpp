@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Vantor/Game/Bonuses/LevelObjectBonuses/WorkResourcesBonus.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponentEvent.h"
 #include "Vantor/Game/LevelObject/Components/Worker/WorkerComponentEvent.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
@@ -179,6 +181,29 @@ TEST_F(WorkComponentTest, AnObjectWithoutWorkPointsHasNone) {
       {"type": "WorkComponent", "componentStates": [
         {"levelObjectStatesList": ["A"], "stateType": "WorkStartsWithAllWorkers", "workTime": 1}]}]})");
   EXPECT_EQ(Component<WorkComponent>("Empty")->GetWorkpoint(), nullptr);
+}
+
+TEST_F(WorkComponentTest, WorkResourcesBonusesMultiplyTheGoodsTheArrivedWorkerCarriesAway) {
+  Build(Site(R"({"levelObjectStatesList": ["Work", "Half"], "stateType": "WorkStartsWithOneWorker", "workTime": 0.2,
+                 "resourceValuesForWorkers": [{"resourceValues": [{"resource": "resources/Wood", "count": 3}]}]})") +
+        Porter("P", 19.5f));
+  std::vector<std::unique_ptr<Vantor::Game::Bonuses::LevelObjectBonuses::WorkResourcesBonus>> bonuses;
+  for (const float modifier : {2.0f, 1.5f}) {
+    auto bonus = std::make_unique<Vantor::Game::Bonuses::LevelObjectBonuses::WorkResourcesBonus>();
+    bonus->SetResourceCountModifier(modifier);
+    Vantor::Game::Bonuses::LevelObjectBonuses::AffectedLevelObject affected;
+    affected.SetTarget(Vantor::Utils::Tags::TagCollection{"site"}, Vantor::Game::LevelObject::LevelObjectStatesList({"Work", "Half"}));
+    bonus->SetAffectedLevelObjects({affected});
+    world->Level()->AddBonus(bonus.get());
+    bonuses.push_back(std::move(bonus));
+  }
+  Order("One", 1);
+  Seconds(1.0f);
+  const auto& backpack = Component<Vantor::Game::LevelObject::Components::Runner::RunnerComponent>("P")->Backpack();
+  ASSERT_EQ(backpack.size(), 1u);
+  EXPECT_FLOAT_EQ(backpack[0].Count(), 9.0f);
+  EXPECT_FALSE(Worker("P")->IsFree());  // carrying goods home
+  for (auto& bonus : bonuses) world->Level()->RemoveBonus(bonus.get());
 }
 
 TEST(WorkComponentStateTest, GoodsPerWorkerAreScaledByTheModifierAndWorkersBeyondTheEntriesGetNothing) {
