@@ -160,6 +160,26 @@ TEST_F(RunnerComponentTest, ARunnerWithoutSpeedsKeepsTheAgentsSpeedAndWarns) {
   EXPECT_FLOAT_EQ(Component<NavGraphAgent>("Slow")->Speed(), 3.0f);
 }
 
+TEST_F(RunnerComponentTest, UnloadingWithoutALevelIsSkippedWithAWarningAndKeepsTheGoods) {
+  leveltest::LevelTestWorld bare(taskstest::TaskContent(R"([
+      {"name": "NavGraph", "components": [{"type": "NavGraph", "vertices": [[0, 0], [30, 0]],
+                                            "edges": [{"vertex1": 0, "vertex2": 1}]}]},
+      {"name": "Camp", "tag": "Camp", "position": [2, 0], "components": [{"type": "NavGraphPoint", "radius": 0.2}]},
+      {"name": "Walker", "template": "test/Walker", "position": [4, 0]}])",
+                                                        kAssets, kTemplates));
+  bare.Frames(2);
+  auto* runner = bare.Object("Walker")->GetComponent<RunnerComponent>();
+  const Vantor::Game::Resources::Resource wood;
+  const std::vector<ResourceValue> goods{ResourceValue(&wood, 6.0f)};
+  runner->AddToBackpack(&goods);
+  const int warnings = engine::Log::WarningCount();
+  bare.LevelObjectNamed("Walker")->SetCurrentStateName("Unload");
+  bare.Frames(60);
+  EXPECT_GT(engine::Log::WarningCount(), warnings);
+  EXPECT_NE(engine::Log::LastWarning().find("there is no level"), std::string::npos);
+  EXPECT_EQ(runner->Backpack().size(), 1u);
+}
+
 TEST_F(RunnerComponentTest, ARandomStateIsReportedByValidation) {
   leveltest::LevelContent content = taskstest::TaskContent(R"([{"name": "R", "components": [
       {"type": "NavGraphAgent"}, {"type": "LevelObject", "currentStateName": "A", "states": [{"name": "A"}]},
