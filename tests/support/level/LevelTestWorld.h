@@ -29,12 +29,14 @@ struct LevelContent {
   std::string assets = "[]";
   std::string templates = "[]";
   std::string objects = "[]";
+  // The project's engine tags.
+  std::string tags = "[]";
 
   void WriteTo(const std::filesystem::path& folder) const {
     std::filesystem::create_directories(folder / "assets");
     std::filesystem::create_directories(folder / "templates");
     std::filesystem::create_directories(folder / "scenes");
-    Write(folder / "project.json", R"({"scenes": [{"name": "Test", "file": "scenes/Test.json"}]})");
+    Write(folder / "project.json", R"({"scenes": [{"name": "Test", "file": "scenes/Test.json"}], "tags": )" + tags + "}");
     Write(folder / "assets" / "records.json", "{\"assets\": " + assets + "}");
     Write(folder / "templates" / "templates.json", "{\"templates\": " + templates + "}");
     Write(folder / "scenes" / "Test.json", "{\"objects\": " + objects + "}");

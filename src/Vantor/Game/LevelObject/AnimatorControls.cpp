@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "Vantor/Game/LevelObject/EngineAnimatorControl.h"
 #include "engine/Component.h"
-#include "engine/animation/Animator.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 
@@ -49,11 +47,6 @@ std::vector<Entry>& Sources() {
          for (IAnimatorControl* control : object.GetComponentsInChildren<IAnimatorControl>()) {
            if (dynamic_cast<engine::Component*>(control)) found.push_back(std::make_shared<ComponentControl>(*control));
          }
-       }},
-      {1, [](engine::SceneObject& object, std::vector<std::shared_ptr<IAnimatorControl>>& found) {
-         for (engine::Animator* animator : object.GetComponentsInChildren<engine::Animator>()) {
-           found.push_back(std::make_shared<EngineAnimatorControl>(*animator));
-         }
        }}};
   return sources;
 }
@@ -66,7 +59,7 @@ std::vector<std::shared_ptr<IAnimatorControl>> AnimatorControls::Collect(engine:
 }
 
 int AnimatorControls::AddSource(Source source) {
-  static int nextKey = 1;  // 0 and 1 are the built-in sources
+  static int nextKey = 0;
   Sources().push_back({++nextKey, std::move(source)});
   return nextKey;
 }

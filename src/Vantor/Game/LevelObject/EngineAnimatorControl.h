@@ -1,17 +1,23 @@
 #pragma once
 
+#include <string>
+
 #include "Vantor/Game/LevelObject/IAnimatorControl.h"
 #include "engine/Ref.h"
-#include "engine/animation/Animator.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace Vantor::Game::LevelObject {
 
-// The engine's animator as a level object sees it.
+// The engine's animator as a level object sees it. AnimatorControls finds one for every animator on
+// a level object's scene object and its active children.
 class EngineAnimatorControl final : public IAnimatorControl {
  public:
-  explicit EngineAnimatorControl(engine::Animator& animator) : _animator(&animator) {}
+  explicit EngineAnimatorControl(engine::Animator& animator);
 
-  bool IsAlive() const override { return static_cast<bool>(_animator); }
+  bool IsAlive() const override;
   int LayerCount() const override;
   bool HasState(const std::string& stateName, int layer) const override;
   void Play(const std::string& stateName, int layer, float normalizedTime) override;

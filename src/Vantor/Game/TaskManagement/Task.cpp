@@ -1,5 +1,7 @@
 #include "Vantor/Game/TaskManagement/Task.h"
 
+#include "Vantor/Game/Bonuses/TaskCostReduceBonus.h"
+#include "Vantor/Game/Level/Level.h"
 #include "engine/content/Registration.h"
 
 namespace Vantor::Game::TaskManagement {
@@ -12,6 +14,27 @@ void Task::Describe(engine::TypeDescription<Task>& d) {
   d.Optional("targetTags", &Task::_targetTags);
   d.Optional("targetPrefabId", &Task::_targetPrefabId);
   d.Optional("targetInstanceId", &Task::_targetInstanceId);
+}
+
+const std::vector<TaskCost>& Task::GetCurrentCosts(const LevelObject::LevelObject*) const {
+  float modifier = 1.0f;
+  if (const auto* level = Level::Level::ExistingInstance()) {
+    for (const auto* bonus : level->GetBonuses<Bonuses::TaskCostReduceBonus>()) {
+      if (bonus->IsTaskAffected(this)) modifier *= bonus->CostModifier();
+    }
+  }
+  _currentTaskCosts.clear();
+  for (const TaskCost& cost : _taskCostsNew) _currentTaskCosts.emplace_back(cost, modifier);
+  // Costs added by a cost-modifier component on the target object join here once that component
+  // kind exists; an object without one adds nothing.
+  return _currentTaskCosts;
+}
+
+bool Task::IsTaskAvailable(const LevelObject::LevelObject* targetLevelObject) const {
+  for (const TaskCost& cost : GetCurrentCosts(targetLevelObject)) {
+    if (!cost.IsAvailable()) return false;
+  }
+  return true;
 }
 
 }  // namespace Vantor::Game::TaskManagement

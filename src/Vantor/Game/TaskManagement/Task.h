@@ -8,6 +8,10 @@
 #include "Vantor/Utils/Tags/TagCollection.h"
 #include "engine/content/Asset.h"
 
+namespace Vantor::Game::LevelObject {
+class LevelObject;
+}
+
 namespace Vantor::Game::TaskManagement {
 
 // An order the player can give on a level object, shared by every object that offers it: its
@@ -27,6 +31,20 @@ class Task : public engine::Asset {
   const Utils::Tags::TagCollection& TargetTags() const { return _targetTags; }
   int TargetPrefabId() const { return _targetPrefabId; }
   int TargetInstanceId() const { return _targetInstanceId; }
+  // For tasks made in code.
+  void SetNextTask(Task* nextTask) { _nextTask = nextTask; }
+  void SetTarget(TaskTargetType targetType, Utils::Tags::TagCollection targetTags) {
+    _targetType = targetType;
+    _targetTags = std::move(targetTags);
+  }
+
+  // The costs after reductions: each base cost times the product of the cost modifiers of the
+  // active cost-reduction bonuses that affect this task, rounded half to even. The list is this
+  // task's own scratch list, refilled on every call; its elements are new on every call, so a
+  // caller keeping costs copies them before asking again.
+  const std::vector<TaskCost>& GetCurrentCosts(const LevelObject::LevelObject* targetLevelObject) const;
+  // Every current cost is in stock (a task without costs always is).
+  bool IsTaskAvailable(const LevelObject::LevelObject* targetLevelObject) const;
 
  private:
   std::string _taskDescription;
@@ -36,6 +54,7 @@ class Task : public engine::Asset {
   Utils::Tags::TagCollection _targetTags;
   int _targetPrefabId = 0;
   int _targetInstanceId = 0;
+  mutable std::vector<TaskCost> _currentTaskCosts;
 };
 
 }  // namespace Vantor::Game::TaskManagement

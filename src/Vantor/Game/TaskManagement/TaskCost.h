@@ -17,6 +17,11 @@ class TaskCost {
  public:
   TaskCost() = default;
   TaskCost(const Resources::Resource* resource, int resourceCount) : _resource(resource), _resourceCount(resourceCount) {}
+  // The same resource and round(count × modifier), halves going to the even neighbour (2.5 → 2,
+  // 3.5 → 4).
+  TaskCost(const TaskCost& cost, float modifier);
+  TaskCost(const TaskCost&) = default;
+  TaskCost& operator=(const TaskCost&) = default;
 
   // Authored fields: resource (required), resourceCount.
   static void Describe(engine::TypeDescription<TaskCost>& d);
@@ -25,6 +30,10 @@ class TaskCost {
   void SetResource(const Resources::Resource* resource) { _resource = resource; }
   int ResourceCount() const { return _resourceCount; }
   void SetResourceCount(int resourceCount) { _resourceCount = resourceCount; }
+  // The level holds at least ResourceCount of the resource (false without a level). Worker kinds
+  // count the workers present, busy or not.
+  bool IsAvailable() const;
+  bool IsWorkerCost() const;
 
  private:
   const Resources::Resource* _resource = nullptr;

@@ -1,14 +1,65 @@
+#include "Vantor/Game/LevelObject/EngineAnimatorControl.h"
+
 #include <gtest/gtest.h>
 
-#include "Vantor/Game/LevelObject/AnimatorControls.h"
-#include "engine/World.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "engine/animation/Animator.h"
+#include "support/tasks/TaskTestLevel.h"
+
+namespace {
+
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponent;
+using Vantor::Game::Resources::ResourceValue;
+
+const char* kAssets = R"([
+  {"id": "animators/Unit", "type": "AnimatorController",
+   "parameters": [{"name": "Load", "type": "Float"}, {"name": "Dx", "type": "Float"}, {"name": "Bonus", "type": "Float"}],
+   "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
+                                                                {"name": "Walk", "length": 0.5, "loop": true}]}]}
+])";
+
+// A unit whose level-object states name animator states, and whose runner feeds animator parameters.
+TEST(EngineAnimatorControlTest, ALevelObjectPlaysItsStatesOnTheEngineAnimatorAndTheRunnerSetsItsParameters) {
+  taskstest::TaskTestLevel level;
+  level.Build(R"(, {"name": "Unit", "position": [5, 0], "components": [
+      {"type": "Animator", "controller": "animators/Unit"},
+      {"type": "NavGraphAgent"},
+      {"type": "LevelObject", "currentStateName": "Stand",
+       "states": [{"name": "Stand", "animatorStateName": "Idle"}, {"name": "Go", "animatorStateName": "Walk"}]},
+      {"type": "RunnerComponent", "animatorBackpackParameter": "Load", "animatorVelocityXParameter": "Dx",
+       "animatorSpeedBonusParameter": "Bonus", "speedParameters": [{"speed": 2}],
+       "componentStates": [{"levelObjectStatesList": ["Stand"], "stateType": "Idle"},
+                           {"levelObjectStatesList": ["Go"], "stateType": "TaggedWaypoint", "targetWaypointTag": "Main Base"}]}]})",
+              kAssets);
+  auto* animator = level.Component<engine::Animator>("Unit");
+  ASSERT_NE(animator, nullptr);
+  level.Object("Unit")->SetCurrentStateName("Go");
+  level.world->Frames(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+  EXPECT_FLOAT_EQ(animator->GetFloat("Bonus"), 1.0f);
+  EXPECT_LT(animator->GetFloat("Dx"), 0.0f);  // walking towards the base, to the left
+  const std::vector<ResourceValue> goods{ResourceValue(level.ResourceNamed("Wood"), 1.0f)};
+  level.Component<RunnerComponent>("Unit")->AddToBackpack(&goods);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Load"), 1.0f);
+
+  Vantor::Game::LevelObject::EngineAnimatorControl control(*animator);
+  EXPECT_TRUE(control.IsAlive());
+  EXPECT_EQ(control.LayerCount(), 1);
+  EXPECT_TRUE(control.HasState("Idle", 0));
+  EXPECT_FALSE(control.HasState("Idle", 3));
+  EXPECT_FLOAT_EQ(control.CurrentStateLength(0), 0.5f);
+}
+
+}  // namespace
+
+#include "Vantor/Game/LevelObject/AnimatorControls.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/ContentDatabase.h"
 
 namespace {
 
 using Vantor::Game::LevelObject::AnimatorControls;
+
 
 // Level objects play their states on the engine's animators found on them and below them.
 TEST(EngineAnimatorControlTest, LevelObjectsReachTheEnginesAnimators) {
