@@ -112,3 +112,19 @@ TEST(KestraLevelTest, TheCameraFitsTheScreenAspect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KestraLevelConfigContentTest, AConfigurationWithoutAnEndTriggerIsAContentError) {
+  leveltest::LevelContent content;
+  content.assets = R"([{"id": "levels/Open", "type": "KestraLevelConfig", "oneStarTime": 120}])";
+  testsupport::TempFolder folder;
+  content.WriteTo(folder.Path());
+  engine::ContentDatabase database;
+  EXPECT_FALSE(database.Load(folder.Path()));
+  const std::string errors = database.Errors().Text();
+  EXPECT_NE(errors.find("records.json"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("levelEndTrigger"), std::string::npos) << errors;
+}
+
+}  // namespace
