@@ -2,6 +2,7 @@
 
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelResultCalculator.h"
+#include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Resources/ResourceValue.h"
 #include "engine/Log.h"
@@ -47,6 +48,9 @@ void KestraLevel::FitCamera() {
 }
 
 void KestraLevel::Init() {
+  // The level stores its result in the player's profile: whichever scene starts first fixes the
+  // profiles directory.
+  ::Profile::KestraPlayerProfile::Initialize();
   FrameworkLevel::Init();
   FitCamera();
   SetPaused(false);
@@ -93,6 +97,7 @@ void KestraLevel::OnTriggerHandlerEvent(const TriggerHandlerEvent& event) {
   }
   if (_endTrigger && event.Target() == _endTrigger.get()) {
     const int stars = LevelResultCalculator::CalculateStarsCount();
+    _starsCount = stars;
     LevelCompletedHandler.Raise(stars);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Vantor/Common/Triggers/ITriggerHandler.h"
 #include "Vantor/Common/Triggers/TriggerHandlerEvent.h"
@@ -35,6 +36,8 @@ class KestraLevel : public ::Vantor::Game::Level::Level {
   void OnDestroyed() override;
 
   bool CanStart() const { return _canStart; }
+  // The stars of the last completion of the end trigger in this play of the level, if any.
+  std::optional<int> StarsCount() const { return _starsCount; }
   // The level's configuration when it is the game's kind, else none.
   KestraLevelConfig* GameConfig() const;
   void AddResources(const ::Vantor::Game::Resources::Resource* resource, float count = 1.0f);
@@ -51,6 +54,7 @@ class KestraLevel : public ::Vantor::Game::Level::Level {
   std::unique_ptr<::Vantor::Common::Triggers::ITriggerHandler> _startTrigger;
   std::unique_ptr<::Vantor::Common::Triggers::ITriggerHandler> _endTrigger;
   bool _canStart = false;
+  std::optional<int> _starsCount;
   bool _listening = false;
 };
 
