@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "FixtureRun.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Game/Profile/ProfileLocation.h"
-#include "GameRun.h"
 #include "ValidateCommand.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
 #include "engine/Files.h"
@@ -20,22 +20,9 @@ const std::filesystem::path kFixture = std::filesystem::path(KESTRA_FIXTURES_DIR
 
 TEST(GameLevelFixtureTest, TheWinIsScoredReportedAndStoredInTheProfile) {
   testsupport::TempFolder folder;
-  kestra::RunOptions options;
-  options.headless = true;
-  options.content = kFixture.string();
-  options.profiles = (folder / "profiles").string();
-  options.scene = "Fixture";
-  options.input = (kFixture / "input.json").string();
-  options.frames = 10;
-  options.seed = 1;
-  options.report = (folder / "report.json").string();
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
+  const auto report = RunFixture(kFixture, folder.Path(), (folder / "profiles").string());
   Profile::ProfileLocation::SetDirectoryOverride({});
-  const auto text = engine::Files::ReadAll(folder / "report.json");
-  ASSERT_TRUE(text);
-  const auto report = nlohmann::json::parse(*text);
+  ASSERT_FALSE(report.is_null());
   EXPECT_EQ(report["complete"], true);
   // Won at once, inside the three-star time: three stars in normal mode.
   EXPECT_EQ(report["stars"], 3);
