@@ -10,6 +10,7 @@
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Utils/Cache/PrefabsCache.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Registration.h"
 
@@ -72,7 +73,8 @@ void LevelTimer::Build() {
     marker->SetAnchoredPosition({0.0f, _parentHeight * 0.5f});
   }
 
-  KestraLevel* level = KestraLevel::Instance();
+  // The level may not have become the scene's instance yet, and a scene without one gets none.
+  const KestraLevel* level = GetSceneObject().GetWorld().FindObjectOfType<KestraLevel>();
   const KestraLevelConfig* config = level ? level->GameConfig() : nullptr;
   const float oneStar = config ? config->OneStarTime() : 0.0f;
   // A level without a one-star time has no span to place marks on: they sit at the bottom.
