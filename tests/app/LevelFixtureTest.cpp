@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "GameRun.h"
+#include "FixtureRun.h"
 #include "ValidateCommand.h"
 #include "engine/Files.h"
 #include "support/TempFolder.h"
@@ -24,20 +24,8 @@ nlohmann::json ObjectNamed(const nlohmann::json& objects, const std::string& nam
 
 TEST(LevelFixtureTest, AuthoredTriggersAloneCarryTheLevelToItsWin) {
   testsupport::TempFolder folder;
-  kestra::RunOptions options;
-  options.headless = true;
-  options.content = kFixture.string();
-  options.scene = "Fixture";
-  options.input = (kFixture / "input.json").string();
-  options.frames = 10;
-  options.seed = 1;
-  options.report = (folder / "report.json").string();
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
-  auto text = engine::Files::ReadAll(folder / "report.json");
-  ASSERT_TRUE(text);
-  const auto report = nlohmann::json::parse(*text);
+  const auto report = RunFixture(kFixture, folder.Path(), "");
+  ASSERT_FALSE(report.is_null());
 
   EXPECT_EQ(report["complete"], true);
   EXPECT_EQ(report["started"], false);

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Profile {
+class KestraPlayerProfile;
+}
+
+namespace Level {
+
+// The active player's profile when the profile store is open, else none. Fetched at each use: the
+// store replaces the profile object at every save.
+::Profile::KestraPlayerProfile* ActivePlayer();
+// The active player's difficulty (0 easy, 1 normal, 2 hard); normal without a player.
+int ActiveGameMode();
+// Saves the active player by activating the same player again.
+void SaveActivePlayer();
+
+}  // namespace Level

@@ -1,0 +1,14 @@
+#include "Game/Level/LevelGoal.h"
+
+#include "engine/content/Registration.h"
+
+namespace Level {
+
+void LevelGoal::Describe(engine::TypeDescription<LevelGoal>& d) {
+  d.Base<CancelableLevelCondition>();
+  d.Optional("goalDescription", &LevelGoal::_goalDescription);
+}
+
+}  // namespace Level
+
+ENGINE_REGISTER_RECORD(Level::LevelGoal, "LevelGoal")

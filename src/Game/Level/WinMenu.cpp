@@ -1,0 +1,66 @@
+#include "Game/Level/WinMenu.h"
+
+#include "Game/Level/ActivePlayer.h"
+#include "Game/Level/DeveloperRecordObserver.h"
+#include "Game/Level/Fireworks.h"
+#include "Game/Level/LevelSceneSwitch.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/animation/Animator.h"
+#include "engine/Methods.h"
+#include "engine/content/Registration.h"
+
+namespace Level {
+
+namespace {
+constexpr int kNormal = 1;
+constexpr int kHard = 2;
+
+void Hide(const engine::Ref<engine::ui::Image>& star) {
+  if (engine::ui::Image* image = star.Get()) image->GetSceneObject().SetActive(false);
+}
+}  // namespace
+
+void WinMenu::Describe(engine::TypeDescription<WinMenu>& d) {
+  d.Base<Window>();
+  d.Optional("star1", &WinMenu::_star1);
+  d.Optional("star2", &WinMenu::_star2);
+  d.Optional("star3", &WinMenu::_star3);
+  d.Optional("windowImage", &WinMenu::_windowImage);
+  d.Optional("hardModeWindowSprite", &WinMenu::_hardModeWindowSprite);
+  d.Optional("brokeRecordStarSprite", &WinMenu::_brokeRecordStarSprite);
+}
+
+void WinMenu::Show(int starsCount) {
+  if (starsCount <= 2) Hide(_star3);
+  if (starsCount < 2) Hide(_star2);
+  if (starsCount <= 0) Hide(_star1);
+  const int gameMode = ActiveGameMode();
+  if ((gameMode == kHard || gameMode == kNormal) && starsCount > 3) {
+    if (engine::ui::Image* background = _windowImage.Get()) background->SetSprite(_hardModeWindowSprite);
+  } else if (starsCount < 3) {
+    Show();
+    return;
+  }
+  const auto* observer = GetSceneObject().GetComponent<DeveloperRecordObserver>();
+  if (gameMode >= kNormal && observer && observer->BrokeRecord()) {
+    for (const auto* star : {&_star1, &_star2, &_star3}) {
+      if (engine::ui::Image* image = star->Get()) image->SetSprite(_brokeRecordStarSprite);
+    }
+  }
+  Show();
+}
+
+void WinMenu::Show() {
+  Window::Show();
+  if (engine::SceneObject* content = Content()) content->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  if (auto* animator = GetSceneObject().GetComponent<engine::Animator>()) animator->Play("Show");
+  if (auto* fireworks = GetSceneObject().GetWorld().FindObjectOfType<Fireworks>()) fireworks->Show();
+}
+
+void WinMenu::GoToTheMap() { SwitchScene(""); }
+
+}  // namespace Level
+
+ENGINE_REGISTER_COMPONENT(Level::WinMenu, "WinMenu")
+ENGINE_REGISTER_METHOD(Level::WinMenu, "GoToTheMap", &Level::WinMenu::GoToTheMap)
