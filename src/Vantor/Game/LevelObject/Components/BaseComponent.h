@@ -41,7 +41,7 @@ class BaseComponent : public engine::Behaviour, public IBaseComponent {
   Vantor::Game::LevelObject::LevelObject* LevelObject() const override { return _levelObject.Get(); }
   bool Active() const override { return _active; }
 
-  void OnCreated() override { _levelObject = GetSceneObject().GetComponent<Vantor::Game::LevelObject::LevelObject>(); }
+  void OnCreated() override { _levelObject = GetSceneObject().template GetComponent<Vantor::Game::LevelObject::LevelObject>(); }
   void OnEnabled() override {
     Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
   }
