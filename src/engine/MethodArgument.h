@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -29,5 +30,21 @@ struct MethodArgument {
   std::string ToString() const;
   static const char* KindName(ArgumentKind kind);
 };
+
+// The kind of a C++ parameter or event value type: bool, int, float or string.
+template <class A>
+constexpr ArgumentKind ArgumentKindOf() {
+  using V = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<V, bool>) {
+    return ArgumentKind::Bool;
+  } else if constexpr (std::is_same_v<V, int>) {
+    return ArgumentKind::Int;
+  } else if constexpr (std::is_same_v<V, float>) {
+    return ArgumentKind::Float;
+  } else {
+    static_assert(std::is_same_v<V, std::string>, "an authored call passes nothing or one bool, int, float or string");
+    return ArgumentKind::String;
+  }
+}
 
 }  // namespace engine

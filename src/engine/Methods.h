@@ -38,12 +38,12 @@ class Methods {
   }
   template <class C, class R, class A>
   static bool Register(std::string name, R (C::*method)(A)) {
-    return Add<C>(std::move(name), KindOf<A>(),
+    return Add<C>(std::move(name), ArgumentKindOf<A>(),
                   [method](T& target, const MethodArgument& a) { (target.*method)(Value<A>(a)); });
   }
   template <class C, class R, class A>
   static bool Register(std::string name, R (C::*method)(A) const) {
-    return Add<C>(std::move(name), KindOf<A>(),
+    return Add<C>(std::move(name), ArgumentKindOf<A>(),
                   [method](T& target, const MethodArgument& a) { (target.*method)(Value<A>(a)); });
   }
 
@@ -54,22 +54,6 @@ class Methods {
   }
 
  private:
-  template <class A>
-  static constexpr ArgumentKind KindOf() {
-    using V = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<V, bool>) {
-      return ArgumentKind::Bool;
-    } else if constexpr (std::is_same_v<V, int>) {
-      return ArgumentKind::Int;
-    } else if constexpr (std::is_same_v<V, float>) {
-      return ArgumentKind::Float;
-    } else if constexpr (std::is_same_v<V, std::string>) {
-      return ArgumentKind::String;
-    } else {
-      static_assert(sizeof(V) == 0, "a callable method takes nothing or one bool, int, float or string");
-      return ArgumentKind::None;
-    }
-  }
   template <class A>
   static std::remove_cvref_t<A> Value(const MethodArgument& a) {
     using V = std::remove_cvref_t<A>;

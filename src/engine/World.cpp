@@ -354,8 +354,6 @@ bool World::LoadSceneNow(const std::string& name) {
   return _sceneLoader->BuildScene(*this, name);
 }
 
-void World::SwitchSceneNow(const std::string& name) { LoadSceneNow(name); }
-
 void World::Shutdown() {
   if (_shutDown) return;
   std::vector<SceneObject*> roots;
@@ -481,7 +479,7 @@ void World::Step() {
   // 11. scene switch
   if (!_pendingScene.empty()) {
     std::string name = std::exchange(_pendingScene, std::string());
-    SwitchSceneNow(name);
+    LoadSceneNow(name);
   }
 }
 

@@ -181,7 +181,6 @@ class World {
   void TearDown(const std::vector<SceneObject*>& roots);
   void DeleteObjects(const std::vector<SceneObject*>& roots);
   void DestroyComponentNow(Component& component);
-  void SwitchSceneNow(const std::string& name);
   void SortUpdateList();
   void RefreshActiveFlags(SceneObject& root, std::vector<SceneObject*>& activated,
                           std::vector<SceneObject*>& deactivated);

@@ -49,25 +49,11 @@ class UIEvent {
     if constexpr (sizeof...(Args) == 0) {
       return ArgumentKind::None;
     } else {
-      return KindOf<Args...>();
+      return ArgumentKindOf<Args...>();
     }
   }
 
  private:
-  template <class A>
-  static constexpr ArgumentKind KindOf() {
-    using V = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<V, bool>) {
-      return ArgumentKind::Bool;
-    } else if constexpr (std::is_same_v<V, int>) {
-      return ArgumentKind::Int;
-    } else if constexpr (std::is_same_v<V, float>) {
-      return ArgumentKind::Float;
-    } else {
-      static_assert(std::is_same_v<V, std::string>, "a UI event passes a bool, int, float or string");
-      return ArgumentKind::String;
-    }
-  }
   static MethodArgument ToArgument() { return {}; }
   template <class V>
   static MethodArgument ToArgument(const V& value) {
