@@ -1,5 +1,7 @@
 #include "Game/Level/Fireworks.h"
 
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Game/Level/Level.h"
 #include "engine/SceneObject.h"
 #include "engine/Waits.h"
@@ -7,6 +9,8 @@
 #include "engine/content/Registration.h"
 
 namespace Level {
+
+using ::Vantor::Common::Audio::AudioManager;
 
 void Fireworks::Describe(engine::TypeDescription<Fireworks>& d) { d.Optional("fireworksSound", &Fireworks::_fireworksSound); }
 
@@ -26,17 +30,15 @@ void Fireworks::Show() { StartRoutine(ShowAfterDelay()); }
 engine::Routine Fireworks::ShowAfterDelay() {
   co_await engine::Seconds(0.1);
   if (_fireworksSound) {
-    if (!_fireworksAudioSource) {
-      _fireworksAudioSource = engine::Ref<engine::AudioSource>(GetSceneObject().AddComponent<engine::AudioSource>());
+    if (AudioManager* audio = AudioManager::Instance()) {
+      _fireworksAudioSource = engine::Ref<engine::AudioSource>(audio->PlaySound(nullptr, _fireworksSound));
     }
-    _fireworksAudioSource->SetClip(_fireworksSound);
-    _fireworksAudioSource->Play();
   }
   if (engine::SceneObject* effect = _firework.Get()) effect->SetActive(true);
 }
 
 void Fireworks::OnDestroyed() {
-  if (engine::AudioSource* source = _fireworksAudioSource.Get()) source->Stop();
+  if (AudioManager* audio = AudioManager::ExistingInstance()) audio->StopSound(_fireworksAudioSource.Get(), _fireworksSound);
 }
 
 }  // namespace Level

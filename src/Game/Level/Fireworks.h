@@ -3,14 +3,18 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeDescription.h"
+
+namespace Vantor::Common::Audio {
+class AudioData;
+}
 
 namespace Level {
 
 // The win window's fireworks. When created it moves its first child (the effect) under the level's
-// object and hides it; Show lights it a tenth of a second of game time later, with its sound.
+// object and hides it; Show lights it a tenth of a second of game time later, with its sound (played
+// through the audio manager).
 class Fireworks : public engine::Behaviour {
  public:
   // Authored fields: fireworksSound.
@@ -26,7 +30,7 @@ class Fireworks : public engine::Behaviour {
  private:
   engine::Routine ShowAfterDelay();
 
-  const engine::AudioClip* _fireworksSound = nullptr;
+  const ::Vantor::Common::Audio::AudioData* _fireworksSound = nullptr;
   engine::Ref<engine::AudioSource> _fireworksAudioSource;
   engine::Ref<engine::SceneObject> _firework;
 };

@@ -7,6 +7,8 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelSceneSwitch.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Utils/Cache/PrefabsCache.h"
 #include "engine/SceneObject.h"
@@ -16,6 +18,8 @@
 
 namespace Level {
 
+using ::Vantor::Common::Audio::AudioData;
+using ::Vantor::Common::Audio::AudioManager;
 using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Level::LevelEvent;
 using ::Vantor::Game::Level::LevelEventType;
@@ -139,8 +143,9 @@ void LevelTimer::OnFrame() {
   } else if (_levelStars.size() == 2) {
     deadline = config->TwoStarsTime();
   }
-  if (!_soundSource && t > deadline - kWarningTime) {
-    _soundSource = engine::Ref<engine::AudioSource>(PlaySound(_warningChannel, _timeIsUpSound));
+  if (!_warned && t > deadline - kWarningTime) {
+    _warned = true;
+    _soundSource = engine::Ref<engine::AudioSource>(PlaySound(_timeIsUpSound));
     ++_warningsPlayed;
   }
   if (t > deadline) {
@@ -150,31 +155,34 @@ void LevelTimer::OnFrame() {
     if (engine::SceneObject* object = mark.Get()) {
       if (auto* animator = object->GetComponent<engine::Animator>()) animator->Play("Disappear");
     }
-    PlaySound(_starOffChannel, _starOffSound);
+    PlaySound(_starOffSound);
     ++_starOffsPlayed;
   }
 }
 
-engine::AudioSource* LevelTimer::PlaySound(engine::Ref<engine::AudioSource>& slot, const engine::AudioClip* clip) {
-  if (!slot) slot = engine::Ref<engine::AudioSource>(GetSceneObject().AddComponent<engine::AudioSource>());
-  engine::AudioSource* source = slot.Get();
-  source->SetClip(clip);
-  source->SetVolume(1.0f);
-  if (clip) source->Play();
-  return source;
+engine::AudioSource* LevelTimer::PlaySound(const AudioData* sound) {
+  if (!sound) return nullptr;
+  AudioManager* audio = AudioManager::Instance();
+  return audio ? audio->PlaySound(nullptr, sound) : nullptr;
+}
+
+engine::AudioSource* LevelTimer::Warning() const {
+  engine::AudioSource* source = _soundSource.Get();
+  return source && _timeIsUpSound && source->Clip() == _timeIsUpSound->Sound() ? source : nullptr;
 }
 
 void LevelTimer::StopWarning() {
-  if (engine::AudioSource* source = _soundSource.Get()) source->Stop();
+  if (AudioManager* audio = AudioManager::ExistingInstance()) audio->StopSound(Warning());
   _soundSource = engine::Ref<engine::AudioSource>();
+  _warned = false;
 }
 
 void LevelTimer::Mute() {
-  if (engine::AudioSource* source = _soundSource.Get()) source->SetVolume(0.0f);
+  if (engine::AudioSource* source = Warning()) source->SetMute(true);
 }
 
 void LevelTimer::UnMute() {
-  if (engine::AudioSource* source = _soundSource.Get()) source->SetVolume(1.0f);
+  if (engine::AudioSource* source = Warning()) source->SetMute(false);
 }
 
 void LevelTimer::StopListening() {

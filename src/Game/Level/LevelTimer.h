@@ -6,12 +6,15 @@
 #include "Vantor/Utils/Cache/CachablePrefab.h"
 #include "Vantor/Utils/Singleton/SceneSingleton.h"
 #include "engine/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeDescription.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace Vantor::Common::Audio {
+class AudioData;
+}
 
 namespace Level {
 
@@ -20,7 +23,7 @@ namespace Level {
 // normal mode there are three marks (the one-star mark at the bottom is never shown), in hard mode
 // one at the bottom for the four-star time; easy mode (and the main-menu scene) hides the timer.
 // Thirty seconds before the current mark's deadline a warning plays; past it the mark disappears
-// with a star-off sound.
+// with a star-off sound. Both sounds play through the audio manager.
 class LevelTimer : public ::Vantor::Utils::Singleton::SceneSingleton<LevelTimer> {
  public:
   // Authored fields: progressBar, particles, starPrefab, timeIsUpSound, starOffSound, and the
@@ -42,7 +45,7 @@ class LevelTimer : public ::Vantor::Utils::Singleton::SceneSingleton<LevelTimer>
   float TwoStarsNormalized() const { return _twoStarsNormalized; }
   // The star marks still on the bar, the next to be lost first.
   std::vector<engine::SceneObject*> LevelStars() const;
-  // The warning now playing, if any.
+  // The channel of the warning begun for the current mark, if any.
   engine::AudioSource* SoundSource() const { return _soundSource.Get(); }
   // How many times the warning and the star-off sound have been started.
   int WarningsPlayed() const { return _warningsPlayed; }
@@ -56,16 +59,19 @@ class LevelTimer : public ::Vantor::Utils::Singleton::SceneSingleton<LevelTimer>
   void StopWarning();
   void StopListening();
   void OnLevelEvent(const ::Vantor::Game::Level::LevelEvent& event);
-  engine::AudioSource* PlaySound(engine::Ref<engine::AudioSource>& slot, const engine::AudioClip* clip);
+  // The channel the sound plays on; none when the sound is not authored.
+  static engine::AudioSource* PlaySound(const ::Vantor::Common::Audio::AudioData* sound);
+  // The warning's channel while it still holds the warning (a pooled channel moves on).
+  engine::AudioSource* Warning() const;
 
   engine::Ref<engine::ui::Image> _progressBar;
   engine::Ref<engine::ui::RectTransform> _particles;
   engine::Ref<::Vantor::Utils::Cache::CachablePrefab> _starPrefab;
-  const engine::AudioClip* _timeIsUpSound = nullptr;
-  const engine::AudioClip* _starOffSound = nullptr;
+  const ::Vantor::Common::Audio::AudioData* _timeIsUpSound = nullptr;
+  const ::Vantor::Common::Audio::AudioData* _starOffSound = nullptr;
   engine::Ref<engine::AudioSource> _soundSource;
-  engine::Ref<engine::AudioSource> _warningChannel;
-  engine::Ref<engine::AudioSource> _starOffChannel;
+  // The warning for the current mark has begun (it may have finished since).
+  bool _warned = false;
   float _parentHeight = 0.0f;
   float _threeStarsNormalized = 0.0f;
   float _twoStarsNormalized = 0.0f;

@@ -26,10 +26,17 @@ void AudioSource::SetVolume(float volume) {
   RefreshVolume();
 }
 
+void AudioSource::SetMute(bool mute) {
+  _mute = mute;
+  RefreshVolume();
+}
+
+float AudioSource::HeardVolume() const {
+  return _mute ? 0.0f : _volume * GetSceneObject().GetWorld().Subsystem<AudioSystem>().Volume();
+}
+
 void AudioSource::RefreshVolume() {
-  if (_playing) {
-    AudioDevice::Current().SetVolume(_voice, _volume * GetSceneObject().GetWorld().Subsystem<AudioSystem>().Volume());
-  }
+  if (_playing) AudioDevice::Current().SetVolume(_voice, HeardVolume());
 }
 
 void AudioSource::RefreshPause(bool paused) {
@@ -50,7 +57,7 @@ void AudioSource::Play() {
   _playingIgnoresPause = _ignoreListenerPause;
   _start = Clock();
   _playing = true;
-  _voice = AudioDevice::Current().Play(*_clip, _volume * audio.Volume(), _loop);
+  _voice = AudioDevice::Current().Play(*_clip, HeardVolume(), _loop);
   if (audio.Paused() && !_playingIgnoresPause) AudioDevice::Current().SetPaused(_voice, true);
 }
 
@@ -86,6 +93,7 @@ void AudioSource::OnDisabled() {
 void AudioSource::Describe(TypeDescription<AudioSource>& d) {
   d.Optional("clip", &AudioSource::_clip);
   d.Optional("volume", &AudioSource::_volume);
+  d.Optional("mute", &AudioSource::_mute);
   d.Optional("loop", &AudioSource::_loop);
   d.Optional("playOnEnable", &AudioSource::_playOnEnable);
   d.Optional("ignoreListenerPause", &AudioSource::_ignoreListenerPause);

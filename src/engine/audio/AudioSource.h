@@ -19,6 +19,9 @@ class AudioSource : public Behaviour {
   void SetClip(const AudioClip* clip) { _clip = clip; }
   float Volume() const { return _volume; }
   void SetVolume(float volume);
+  // A muted source plays on, silent; its volume is kept for when it is unmuted.
+  bool Mute() const { return _mute; }
+  void SetMute(bool mute);
   bool Loop() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
   bool PlayOnEnable() const { return _playOnEnable; }
@@ -44,9 +47,11 @@ class AudioSource : public Behaviour {
 
  private:
   double Clock() const;
+  float HeardVolume() const;
 
   const AudioClip* _clip = nullptr;
   float _volume = 1.0f;
+  bool _mute = false;
   bool _loop = false;
   bool _playOnEnable = false;
   bool _ignoreListenerPause = false;

@@ -6,26 +6,44 @@
 #include <cmath>
 
 #include "Game/Level/GameLevelWorld.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/LevelEvent.h"
+#include "engine/audio/AudioClip.h"
 
 namespace {
 
 using gameleveltest::GameLevelWorld;
 using Level::LevelTimer;
+using Vantor::Common::Audio::AudioData;
+using Vantor::Common::Audio::AudioManager;
+
+// The game's own warning and star-off sounds.
+std::string Sounds() {
+  const std::string sounds = std::string(KESTRA_SOURCE_DIR) + "/content/sounds/";
+  return R"(
+  {"id": "clips/Warning", "type": "AudioClip", "file": ")" + sounds + R"(TimerWarning.ogg"},
+  {"id": "clips/StarOff", "type": "AudioClip", "file": ")" + sounds + R"(StarLost.ogg"},
+  {"id": "sounds/Warning", "type": "AudioData", "sound": "clips/Warning", "volume": 0.8},
+  {"id": "sounds/StarOff", "type": "AudioData", "sound": "clips/StarOff"},
+  {"id": "clips/Theme", "type": "AudioClip", "file": ")" + sounds + R"(Music/Level.ogg"},
+  {"id": "sounds/Hum", "type": "AudioData", "sound": "clips/Theme", "loop": true},)";
+}
 
 // Star times 40 / 80 / 120 (four stars at 30); a short hard level whose four-star time is below zero.
-const char* kAssets = R"([
+const char* kAssets = R"(
   {"id": "triggers/Complete", "type": "LevelTrigger", "eventType": "LevelComplete"},
   {"id": "levels/Timed", "type": "KestraLevelConfig", "developerTime": 20, "threeStarsTime": 40,
    "twoStarsTime": 80, "oneStarTime": 120, "levelEndTrigger": "triggers/Complete"},
   {"id": "levels/Quick", "type": "KestraLevelConfig", "developerTime": 2, "threeStarsTime": 8,
    "twoStarsTime": 20, "oneStarTime": 40, "levelEndTrigger": "triggers/Complete"}
-])";
+)";
 
 // The bar is 400 units high; the marker climbs a column 300 units high.
 const char* kTimer = R"(
   {"id": "timer", "name": "Timer", "components": [{"type": "LevelTimer", "progressBar": "#bar/Image",
+     "timeIsUpSound": "sounds/Warning", "starOffSound": "sounds/StarOff",
      "particles": "#marker/RectTransform", "starPrefab": "#star/CachablePrefab"}], "children": [
     {"id": "bar", "name": "Bar", "components": [{"type": "RectTransform", "sizeDelta": [20, 400]}, {"type": "Image"}]},
     {"id": "column", "name": "Column", "components": [{"type": "RectTransform", "sizeDelta": [20, 300]}], "children": [
@@ -35,7 +53,7 @@ const char* kTimer = R"(
 
 leveltest::LevelContent Content(const std::string& config) {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = "[" + Sounds() + kAssets + "]";
   content.objects = gameleveltest::LevelScene(config, kTimer);
   return content;
 }
@@ -194,6 +212,61 @@ TEST_F(LevelTimerTest, LevelCompleteStopsTheWarning) {
   game.Frames(5);
   EXPECT_EQ(timer->SoundSource(), nullptr);
   EXPECT_EQ(timer->WarningsPlayed(), 1);
+}
+
+// The warning plays on one of the audio manager's channels at its own volume times the player's
+// sound volume, can be muted by the menus, and goes when the star is lost, when the star-off sound
+// takes over the channel the finished warning left.
+TEST_F(LevelTimerTest, TheWarningAndTheStarOffSoundPlayThroughTheAudioManager) {
+  GameLevelWorld game(Content("levels/Timed"), 1);
+  game.Player()->SetSoundVolume(0.5f);
+  Start(game);
+  ASSERT_NE(timer, nullptr);
+  game.RunUntilLevelTime(10.2f);
+  game.Frames(1);
+  AudioManager* audio = AudioManager::ExistingInstance();
+  ASSERT_NE(audio, nullptr);
+  engine::AudioSource* warning = timer->SoundSource();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->IsPlaying());
+  EXPECT_EQ(warning->Clip(), game.Asset<engine::AudioClip>("clips/Warning"));
+  EXPECT_FLOAT_EQ(warning->Volume(), 0.4f);
+  ASSERT_EQ(audio->AudioSources().size(), 1u);
+  EXPECT_EQ(audio->AudioSources()[0].Get(), warning);
+  timer->Mute();
+  EXPECT_TRUE(warning->Mute());
+  EXPECT_TRUE(warning->IsPlaying());
+  timer->UnMute();
+  EXPECT_FALSE(warning->Mute());
+
+  game.RunUntilLevelTime(40.2f);
+  game.Frames(1);
+  EXPECT_EQ(timer->SoundSource(), nullptr);
+  ASSERT_EQ(audio->AudioSources().size(), 1u);
+  EXPECT_EQ(audio->AudioSources()[0].Get(), warning);
+  EXPECT_TRUE(warning->IsPlaying());
+  EXPECT_EQ(warning->Clip(), game.Asset<engine::AudioClip>("clips/StarOff"));
+}
+
+// A finished warning's channel may be playing another sound by the time the star is lost: that
+// sound goes on.
+TEST_F(LevelTimerTest, LosingAStarLeavesAnotherSoundOnTheWarningsOldChannel) {
+  GameLevelWorld game(Content("levels/Timed"), 1);
+  Start(game);
+  ASSERT_NE(timer, nullptr);
+  game.RunUntilLevelTime(20.0f);
+  game.Frames(1);
+  engine::AudioSource* warning = timer->SoundSource();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(warning->IsPlaying());  // the warning is a few seconds long
+  engine::AudioSource* hum = AudioManager::ExistingInstance()->PlaySound(nullptr, game.Asset<AudioData>("sounds/Hum"));
+  EXPECT_EQ(hum, warning);
+  game.RunUntilLevelTime(40.2f);
+  game.Frames(1);
+  EXPECT_EQ(timer->StarOffsPlayed(), 1);
+  EXPECT_TRUE(hum->IsPlaying());
+  EXPECT_EQ(hum->Clip(), game.Asset<engine::AudioClip>("clips/Theme"));
+  EXPECT_EQ(AudioManager::ExistingInstance()->AudioSources().size(), 2u);
 }
 
 }  // namespace
