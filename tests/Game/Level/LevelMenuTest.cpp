@@ -6,8 +6,12 @@
 #include "Game/Level/Fireworks.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/WinMenu.h"
+#include "Vantor/Common/Audio/AudioManager.h"
+#include "Vantor/Common/Audio/GameSounds.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -34,11 +38,14 @@ const char* kScreens = R"(
      {"id": "star1", "name": "Star1", "components": [{"type": "Image"}]},
      {"id": "star2", "name": "Star2", "components": [{"type": "Image"}]},
      {"id": "star3", "name": "Star3", "components": [{"type": "Image"}]}]}]},
-  {"name": "Fireworks", "components": [{"type": "Fireworks"}], "children": [{"name": "Effect"}]})";
+  {"name": "Fireworks", "components": [{"type": "Fireworks", "fireworksSound": "sounds/Fireworks"}],
+   "children": [{"name": "Effect"}]})";
 
 leveltest::LevelContent Content() {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  std::string assets = kAssets;
+  assets.insert(1, audiotest::GameSoundRecords() + ",");
+  content.assets = assets;
   std::string objects = gameleveltest::LevelScene("levels/Plain", kScreens);
   // The options window is referred to by its id.
   objects.replace(objects.find(R"({"name": "Options")"), 1, R"({"id": "options", )");
@@ -170,8 +177,18 @@ TEST_F(LevelMenuTest, TheWinWindowLightsTheFireworks) {
   EXPECT_FALSE(fireworks->Effect()->ActiveSelf());
   win->Show(3);
   EXPECT_FALSE(fireworks->Effect()->ActiveSelf());
+  EXPECT_EQ(fireworks->FireworksAudioSource(), nullptr);
   game.Frames(7);
   EXPECT_TRUE(fireworks->Effect()->ActiveSelf());
+  // Its sound plays on one of the audio manager's channels, and stops when the fireworks go.
+  engine::AudioSource* sound = fireworks->FireworksAudioSource();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_EQ(sound->Clip(), game.Asset<engine::AudioClip>("clips/Fireworks"));
+  EXPECT_EQ(&sound->GetSceneObject(), &Vantor::Common::Audio::AudioManager::ExistingInstance()->GetSceneObject());
+  game.world.Destroy(&fireworks->GetSceneObject());
+  game.Frames(1);
+  EXPECT_FALSE(sound->IsPlaying());
 }
 
 TEST_F(LevelMenuTest, TheRecordIsBrokenStrictlyBelowTheDevelopersTime) {
