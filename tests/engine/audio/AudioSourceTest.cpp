@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Music.h"
 #include "engine/content/ContentDatabase.h"
@@ -100,6 +102,50 @@ TEST(AudioSourceTest, LoopStopDisableAndPlayOnEnable) {
   a.source->SetClip(nullptr);
   a.source->Play();  // nothing to play
   EXPECT_FALSE(a.source->IsPlaying());
+}
+
+// Writes down the volume each voice is heard at.
+class RecordingAudioDevice : public engine::AudioDevice {
+ public:
+  explicit RecordingAudioDevice(std::map<int, float>* heard) : _heard(heard) {}
+  bool Silent() const override { return true; }
+  int Play(const AudioClip&, float volume, bool) override {
+    (*_heard)[++_lastVoice] = volume;
+    return _lastVoice;
+  }
+  void Stop(int voice) override { _heard->erase(voice); }
+  void SetVolume(int voice, float volume) override { (*_heard)[voice] = volume; }
+  void SetPaused(int, bool) override {}
+  void PlayMusic(const AudioClip&, float, bool) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(float) override {}
+
+ private:
+  std::map<int, float>* _heard;
+  int _lastVoice = 0;
+};
+
+TEST(AudioSourceTest, AMutedSourcePlaysOnSilentAndKeepsItsVolume) {
+  std::map<int, float> heard;
+  engine::AudioDevice::Use(std::make_unique<RecordingAudioDevice>(&heard));
+  {
+    Audio a;
+    a.source->SetVolume(0.6f);
+    a.source->SetMute(true);
+    a.source->Play();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.begin()->second, 0.0f);
+    engine::AudioListener::SetVolume(0.5f);
+    EXPECT_EQ(heard.begin()->second, 0.0f);
+    a.source->SetMute(false);
+    EXPECT_FLOAT_EQ(heard.begin()->second, 0.3f);
+    EXPECT_FLOAT_EQ(a.source->Volume(), 0.6f);
+    a.source->SetMute(true);
+    EXPECT_TRUE(a.source->IsPlaying());
+    EXPECT_EQ(heard.begin()->second, 0.0f);
+    engine::AudioListener::SetVolume(1.0f);
+  }
+  engine::AudioDevice::Use(nullptr);
 }
 
 TEST(AudioSourceTest, MusicPlaysOneTrackAndStopsOnTimeWhenItDoesNotLoop) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
@@ -84,6 +85,29 @@ TEST(SdlAudioDeviceTest, TheMixerPlaysStopsAndPausesVoices) {
   device->SetMusicVolume(0.2f);
   device->StopMusic();
   EXPECT_EQ(engine::Log::WarningCount(), 0);
+}
+
+// The game's own Ogg Vorbis sounds open in the mixer, as effects and as streamed music.
+TEST(SdlAudioDeviceTest, TheGamesOggSoundsPlay) {
+  AudioDriver driver("dummy");
+  std::string error;
+  auto device = engine::SdlAudioDevice::Open(error);
+  if (!device) GTEST_SKIP() << "SDL has no dummy audio driver here: " << error;
+  engine::Log::ResetCounters();
+  int sounds = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(KESTRA_SOURCE_DIR) / "content" / "sounds")) {
+    if (entry.path().extension() != ".ogg") continue;
+    auto clip = engine::AudioClip::Load(entry.path(), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_GT(clip->Length(), 0.0) << entry.path();
+    device->Stop(device->Play(*clip, 0.5f, false));
+    device->PlayMusic(*clip, 0.5f, true);
+    device->StopMusic();
+    ++sounds;
+  }
+  EXPECT_GE(sounds, 10);
+  EXPECT_EQ(engine::Log::WarningCount(), 0) << engine::Log::LastWarning();
 }
 
 }  // namespace
