@@ -23,14 +23,21 @@ using Profiles::ProfileManager;
 void AudioManager::Init() {
   // The store is opened here only once the game has fixed where the profiles live; before that
   // (tools, tests) an open store is read if there is one, and a new player's volumes used if not.
-  ProfileManager* store =
-      ProfileManager::ProfilesPath().empty() ? ProfileManager::ExistingInstance() : ProfileManager::Instance();
-  const PlayerProfile* player = store ? store->GetActiveProfile<PlayerProfile>() : nullptr;
-  _profileSoundVolume = player ? player->SoundVolume() : DefaultVolume;
-  _profileMusicVolume = player ? player->MusicVolume() : DefaultVolume;
+  _profileSoundVolume = DefaultVolume;
+  _profileMusicVolume = DefaultVolume;
+  _volumesRead = ReadProfileVolumes(
+      ProfileManager::ProfilesPath().empty() ? ProfileManager::ExistingInstance() : ProfileManager::Instance());
   _volumesBySounds.clear();
   _audioSources.clear();
   MusicChannel();
+}
+
+bool AudioManager::ReadProfileVolumes(ProfileManager* store) {
+  const PlayerProfile* player = store ? store->GetActiveProfile<PlayerProfile>() : nullptr;
+  if (!player) return false;
+  _profileSoundVolume = player->SoundVolume();
+  _profileMusicVolume = player->MusicVolume();
+  return true;
 }
 
 AudioSource* AudioManager::MusicChannel() {
@@ -45,16 +52,19 @@ AudioSource* AudioManager::MusicChannel() {
 
 void AudioManager::SetSoundVolume(float volume) {
   _profileSoundVolume = volume;
+  _volumesRead = true;
   std::erase_if(_volumesBySounds, [](const auto& entry) { return !entry.first; });
   for (const auto& [source, factor] : _volumesBySounds) source->SetVolume(factor * volume);
 }
 
 void AudioManager::SetMusicVolume(float volume) {
   _profileMusicVolume = volume;
+  _volumesRead = true;
   if (AudioSource* channel = _musicAudioSource.Get()) channel->SetVolume(_musicVolume * volume);
 }
 
 void AudioManager::PlayMusic(const engine::AudioClip* music, MusicSwitchType musicSwitchType, float volume) {
+  if (!_volumesRead) _volumesRead = ReadProfileVolumes(ProfileManager::ExistingInstance());
   if (AudioSource* channel = _musicAudioSource.Get(); channel && channel->Clip() == music) return;
   StartRoutine(SwitchMusic(music, musicSwitchType, volume));
 }
@@ -112,6 +122,7 @@ AudioSource* AudioManager::PlaySound(IAudioComponent* audioComponent, const Audi
                                    : std::string("AudioManager: no sound to play"));
     return nullptr;
   }
+  if (!_volumesRead) _volumesRead = ReadProfileVolumes(ProfileManager::ExistingInstance());
   std::vector<Ref<AudioSource>>& channels = audioComponent ? audioComponent->AudioSources() : _audioSources;
   AudioSource* channel = FreeChannel(channels);
   if (!channel) {

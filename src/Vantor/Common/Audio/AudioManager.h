@@ -13,6 +13,10 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
+namespace Vantor::Common::Profiles {
+class ProfileManager;
+}
+
 namespace Vantor::Common::Audio {
 
 class AudioData;
@@ -26,7 +30,8 @@ class IAudioComponent;
 // times the player's music volume. The manager's own channels keep playing while the listener is
 // paused, so menus and music go on sounding over a paused level.
 //
-// Both player volumes are read from the active profile when the manager is made; the options and
+// Both player volumes are read from the active profile when the manager is made (when no player is
+// active yet, from the first one active when music or a sound is next played); the options and
 // player screens pass later changes in through SetSoundVolume and SetMusicVolume.
 class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<AudioManager> {
  public:
@@ -65,6 +70,8 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   float ProfileSoundVolume() const { return _profileSoundVolume; }
 
  private:
+  // Takes both volumes from the active player, if there is one; true when it did.
+  bool ReadProfileVolumes(Vantor::Common::Profiles::ProfileManager* store);
   engine::Routine SwitchMusic(const engine::AudioClip* music, MusicSwitchType musicSwitchType, float volume);
   engine::AudioSource* MusicChannel();
   engine::AudioSource* FreeChannel(std::vector<engine::Ref<engine::AudioSource>>& channels);
@@ -78,6 +85,7 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   float _musicVolume = 1.0f;
   float _profileMusicVolume = DefaultVolume;
   float _profileSoundVolume = DefaultVolume;
+  bool _volumesRead = false;
 };
 
 }  // namespace Vantor::Common::Audio

@@ -50,6 +50,15 @@ TEST(AudioManagerTest, WithoutAProfileStoreANewPlayersVolumesApply) {
   EXPECT_EQ(Vantor::Common::Profiles::ProfileManager::ExistingInstance(), nullptr);
   EXPECT_FLOAT_EQ(audio->ProfileSoundVolume(), AudioManager::DefaultVolume);
   EXPECT_FLOAT_EQ(audio->ProfileMusicVolume(), AudioManager::DefaultVolume);
+  // The first player active once the store opens gives the volumes to what plays next.
+  Vantor::Common::Profiles::ProfileManager::SetProfilesPath(a.folder / "profiles");
+  a.Player(0.2f, 0.9f);
+  const auto* ping = a.Sound(a.Clip("ping", 0.1), 1.0f);
+  EXPECT_FLOAT_EQ(audio->PlaySound(nullptr, ping)->Volume(), 0.2f);
+  EXPECT_FLOAT_EQ(audio->ProfileMusicVolume(), 0.9f);
+  // Volumes set since are not taken back from the profile.
+  audio->SetSoundVolume(0.6f);
+  EXPECT_FLOAT_EQ(audio->PlaySound(nullptr, ping)->Volume(), 0.6f);
 }
 
 // Three overlapping effects make three channels; a fourth after the first has finished reuses the
