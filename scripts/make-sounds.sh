@@ -6,7 +6,8 @@
 #
 # Music: one short loop per scene of plucked, lyre-like arpeggios over a soft drone. Each loop is
 # rendered with its ringing tail, and the tail is mixed back onto the loop's start, so the loop
-# joins without a click or a gap. Effects: short plucks and bell tones, never harsh.
+# joins without a click or a gap. Effects: short plucks and bell tones, never harsh. The plucks'
+# bright edge is taken off with a low-pass filter.
 set -euo pipefail
 
 out="${1:-$(cd "$(dirname "$0")/.." && pwd)/content/sounds}"
@@ -84,7 +85,7 @@ loop() {
   local loopSeconds
   loopSeconds="$(awk -v c="$chordIndex" -v s="$chordSeconds" 'BEGIN { print c * s }')"
   mix "$work/$name-full.wav" "${parts[@]}"
-  sox "$work/$name-full.wav" "$work/$name-wet.wav" gain -n -6 reverb 35 50 70 pad 0 3
+  sox "$work/$name-full.wav" "$work/$name-wet.wav" gain -n -6 lowpass 3000 reverb 35 50 70 pad 0 3
   # Wrap the tail that rings past the loop's end back onto its start.
   sox "$work/$name-wet.wav" "$work/$name-head.wav" trim 0 "$loopSeconds"
   sox "$work/$name-wet.wav" "$work/$name-tail.wav" trim "$loopSeconds"
@@ -96,7 +97,7 @@ loop() {
 # finish DRY OUT LEVEL_DB REVERBERANCE TAIL_SECONDS
 finish() {
   local dry="$1" target="$2" level="$3" room="$4" tail="$5"
-  sox "$dry" "$work/finish.wav" gain -n -6 pad 0 "$tail" reverb "$room" 50 60 gain -n "$level"
+  sox "$dry" "$work/finish.wav" gain -n -6 lowpass 5000 pad 0 "$tail" reverb "$room" 50 60 gain -n "$level"
   local length
   length="$(soxi -D "$work/finish.wav")"
   sox "$work/finish.wav" -C "$quality" -r "$fileRate" "$target" fade q 0.002 "$length" "$tail" rate "$fileRate"
