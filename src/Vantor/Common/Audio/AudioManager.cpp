@@ -71,11 +71,15 @@ void AudioManager::PlayMusic(const engine::AudioClip* music, MusicSwitchType mus
 
 engine::Routine AudioManager::SwitchMusic(const engine::AudioClip* music, MusicSwitchType musicSwitchType,
                                           float volume) {
+  // A later switch takes over from this one at its next step: two fades running side by side
+  // would pull the volume up and down by turns and neither would ever end.
+  const long long serial = ++_musicSwitches;
   // Real time: music goes on in a paused level, and so do its fades. A silent channel has nothing
   // to fade out.
   if (musicSwitchType == MusicSwitchType::Fade) {
     while (MusicChannel()->IsPlaying() && MusicChannel()->Volume() > 0.0f) {
       co_await engine::RealSeconds(FadeStepSeconds);
+      if (serial != _musicSwitches) co_return;
       AudioSource* channel = MusicChannel();
       channel->SetVolume(channel->Volume() - FadeStep);
     }
@@ -94,6 +98,7 @@ engine::Routine AudioManager::SwitchMusic(const engine::AudioClip* music, MusicS
   channel->SetVolume(0.0f);
   while (MusicChannel()->Volume() < target) {
     co_await engine::RealSeconds(FadeStepSeconds);
+    if (serial != _musicSwitches) co_return;
     channel = MusicChannel();
     channel->SetVolume(std::min(channel->Volume() + FadeStep, target));
   }
@@ -128,7 +133,6 @@ AudioSource* AudioManager::PlaySound(IAudioComponent* audioComponent, const Audi
   if (!channel) {
     channel = audioComponent ? NewChannel(audioComponent->AudioSourcesObject(), false) : NewChannel(GetSceneObject(), true);
     channels.emplace_back(channel);
-    SetFactor(*channel, 1.0f);
   }
   SetFactor(*channel, audioData->Volume());
   // A reused channel starts afresh: whoever muted it last let it go.

@@ -48,7 +48,7 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   void SetMusicVolume(float volume);
   // Goes over to a track; nothing happens when that clip is already on the music channel (whatever
   // the volume). No clip fades or cuts the music to silence. Each call that switches runs its own
-  // routine; none is cancelled by a later one.
+  // routine; a later switch takes over from an earlier one still fading, from the volume reached.
   void PlayMusic(const engine::AudioClip* music, MusicSwitchType musicSwitchType, float volume = 1.0f);
   // Plays an effect on a free channel of the component's list (or of the manager's own list when
   // there is no component), making a channel when all are busy, and gives back the channel. No
@@ -86,6 +86,7 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   float _profileMusicVolume = DefaultVolume;
   float _profileSoundVolume = DefaultVolume;
   bool _volumesRead = false;
+  long long _musicSwitches = 0;
 };
 
 }  // namespace Vantor::Common::Audio

@@ -261,6 +261,9 @@ TEST(AudioManagerTest, AnImmediateSwitchIsAtOnce) {
   AudioSource* music = audio->MusicAudioSource();
   EXPECT_EQ(music->Clip(), second);
   EXPECT_FLOAT_EQ(music->Volume(), 0.2f);
+  // The fade begun before does not carry on over it.
+  a.Frames(60);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.2f);
 }
 
 TEST(AudioManagerTest, NoClipFadesTheMusicToSilence) {
@@ -274,22 +277,32 @@ TEST(AudioManagerTest, NoClipFadesTheMusicToSilence) {
   EXPECT_FALSE(audio->MusicAudioSource()->IsPlaying());
 }
 
-// No switch cancels another: two fades asked one after the other both run, and the later track
-// is the one left playing at its volume.
-TEST(AudioManagerTest, ASecondSwitchDuringAFadeRunsBesideIt) {
-  AudioWorld a;
-  a.Player(1.0f, 1.0f);
-  AudioManager* audio = AudioManager::Instance();
-  const auto* first = a.Clip("first", 30.0);
-  const auto* second = a.Clip("second", 30.0);
-  const auto* third = a.Clip("third", 30.0);
-  audio->PlayMusic(first, MusicSwitchType::Immediate);
-  audio->PlayMusic(second, MusicSwitchType::Fade);
-  a.Frames(10);
-  audio->PlayMusic(third, MusicSwitchType::Fade, 0.5f);
-  a.Frames(200);
-  EXPECT_EQ(audio->MusicAudioSource()->Clip(), third);
-  EXPECT_TRUE(audio->MusicAudioSource()->IsPlaying());
+// A switch asked while another is still fading takes over from the volume reached, whether the
+// earlier one was fading out or in, and the later track is left playing at its own volume.
+TEST(AudioManagerTest, ASecondSwitchDuringAFadeTakesOver) {
+  struct Case {
+    int framesBefore;  // into the first fade: 10 while fading out, 60 while fading in
+    bool startsPlaying;
+  };
+  for (const Case& c : {Case{10, true}, Case{60, true}, Case{10, false}}) {
+    AudioWorld a;
+    a.Player(1.0f, 1.0f);
+    AudioManager* audio = AudioManager::Instance();
+    const auto* first = a.Clip("first", 30.0);
+    const auto* second = a.Clip("second", 30.0);
+    const auto* third = a.Clip("third", 30.0);
+    if (c.startsPlaying) audio->PlayMusic(first, MusicSwitchType::Immediate);
+    audio->PlayMusic(second, MusicSwitchType::Fade);
+    a.Frames(c.framesBefore);
+    const float reached = audio->MusicAudioSource()->Volume();
+    audio->PlayMusic(third, MusicSwitchType::Fade, 0.5f);
+    a.Frames(1);
+    EXPECT_LE(audio->MusicAudioSource()->Volume(), reached) << c.framesBefore;
+    a.Frames(200);
+    EXPECT_EQ(audio->MusicAudioSource()->Clip(), third) << c.framesBefore;
+    EXPECT_TRUE(audio->MusicAudioSource()->IsPlaying());
+    EXPECT_FLOAT_EQ(audio->MusicAudioSource()->Volume(), 0.5f) << c.framesBefore;
+  }
 }
 
 // A track asked louder than a channel can play fades in to full volume and stops there.
