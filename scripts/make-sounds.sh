@@ -108,9 +108,9 @@ effect() {
   local name="$1" level="$2" tail="$3"
   shift 3
   local parts=() index=0
-  for spec in "$@"; do
+  for part in "$@"; do
     local pitch start length gain
-    IFS=',' read -r pitch start length gain <<<"$spec"
+    IFS=',' read -r pitch start length gain <<<"$part"
     note "$work/$name-$index.wav" "$pitch" "$start" "$length" "$gain"
     parts+=("$work/$name-$index.wav")
     index=$((index + 1))
