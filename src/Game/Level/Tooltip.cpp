@@ -116,6 +116,9 @@ void Tooltip::Init() {
     EventManager::Instance()->AddEventListener<LevelEvent>(this, &Tooltip::OnLevelEvent);
     _listening = true;
   }
+  // The texts are looked up when shown: the table starts loading with the scene that shows them,
+  // also when a level is started directly.
+  LocalizationManager::Instance();
   // The level may not have become the scene's instance yet.
   const KestraLevel* level = self.GetWorld().FindObjectOfType<KestraLevel>();
   if (!level) level = KestraLevel::ExistingInstance();
