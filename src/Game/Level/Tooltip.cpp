@@ -185,15 +185,22 @@ engine::Routine Tooltip::HideAfter(float delay) {
 
 void Tooltip::Show(LevelObject& levelObject, const std::string& text, engine::Transform* targetTransform, float delay,
                    bool refreshOnly) {
+  Show(&levelObject, text, targetTransform, delay, refreshOnly);
+}
+
+void Tooltip::Show(LevelObject* levelObject, const std::string& text, engine::Transform* targetTransform, float delay,
+                   bool refreshOnly) {
   StopTimedHide();
-  _levelObject = engine::Ref<LevelObject>(&levelObject);
+  _levelObject = engine::Ref<LevelObject>(levelObject);
   _targetTransform = engine::Ref<engine::SceneObject>(targetTransform ? &targetTransform->GetSceneObject() : nullptr);
   SetText(text);
   if (!refreshOnly) {
     GetSceneObject().SetActive(true);
-    PlaceAt(kOutOfSight, false);
-    if (_placeCoroutine.IsRunning()) StopRoutine(_placeCoroutine);
-    _placeCoroutine = StartRoutine(PlaceAfterFrame());
+    if (_levelObject || _targetTransform) {
+      PlaceAt(kOutOfSight, false);
+      if (_placeCoroutine.IsRunning()) StopRoutine(_placeCoroutine);
+      _placeCoroutine = StartRoutine(PlaceAfterFrame());
+    }
   }
   if (delay > 0.0f) StartTimedHide(delay);
 }

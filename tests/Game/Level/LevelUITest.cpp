@@ -14,7 +14,9 @@
 #include "Game/Profile/ProfileLocation.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Game/Level/LevelPlatform.h"
+#include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
@@ -51,6 +53,9 @@ class LevelUIWorld {
       {"name": "Hut", "position": [-2, -1], "components": [{"type": "BoxCollider2D", "size": [2, 2]},
         {"type": "LevelObject", "currentStateName": "Site", "states": [{"name": "Site", "tasks": ["test/Build"]}]}]},
       {"name": "UI", "template": "ui/LevelUI"}]})";
+    // Texts come from the copied content; the chosen language is stored in a temporary file.
+    engine::Paths::SetStreamingAssets(content);
+    engine::Settings::SetFilePath(folder.Path() / "settings.json");
     loaded = database.Load(content);
     EXPECT_TRUE(loaded) << database.Errors().Text();
     world.SetSceneLoader(&loader);
@@ -62,6 +67,8 @@ class LevelUIWorld {
     world.Shutdown();
     Profile::ProfileLocation::SetDirectoryOverride({});
     Vantor::Game::Level::LevelPlatform::Reset();
+    engine::Settings::SetFilePath({});
+    engine::Paths::ResetOverrides();
   }
 
   bool Build() { return loaded && world.LoadSceneNow("Test"); }
