@@ -134,6 +134,19 @@ TEST(LevelUITest, ALevelShowsTheTimerAndAHiddenTooltip) {
   EXPECT_FALSE(game.Shown("LevelMenu/Content"));
 }
 
+TEST(LevelUITest, ALostStarShrinksAwayFromTheBar) {
+  LevelUIWorld game("LevelFailed");
+  ASSERT_TRUE(game.Build());
+  game.Frames(2);
+  const std::vector<engine::SceneObject*> marks = Level::LevelTimer::ExistingInstance()->LevelStars();
+  ASSERT_EQ(marks.size(), 3u);
+  // Past the three-star time of 60 s, and half a second for the mark's animation.
+  while (game.GameLevel()->CurrentLevelTime() <= 60.6f) game.Frames(1);
+  EXPECT_EQ(Level::LevelTimer::ExistingInstance()->LevelStars().size(), 2u);
+  EXPECT_NEAR(marks[0]->GetTransform().LocalScale().x, 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(marks[1]->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST(LevelUITest, TheTooltipOverAnObjectFindsEveryPictureItNames) {
   LevelUIWorld game("LevelFailed");
   ASSERT_TRUE(game.Build());
