@@ -139,6 +139,22 @@ TEST_P(ShippedLevelAutoplayTest, TheGreedyStrategyWinsWithinTheOneStarTime) {
             << " stars; orders " << ::testing::PrintToString(orders) << "\n";
 }
 
+// An object with a queued task is left alone, and a won level asks for nothing more.
+TEST(AutoplayStrategyTest, NothingMoreOnABusyObjectOrAWonLevel) {
+  ShippedLevel level("Level 1");
+  ASSERT_TRUE(level.built);
+  level.RunUntilStarted();
+  const std::optional<AutoplayOrder> first = AutoplayStrategy().NextOrder();
+  ASSERT_TRUE(first.has_value());
+  ASSERT_NE(TaskManager::Instance()->AddTask(first->target.Get(), first->task), nullptr);
+  // The tree is being cleared; the shrine waits for its wood.
+  EXPECT_EQ(level.Candidates(), std::vector<std::string>{});
+
+  level.Play(level.GameLevel()->GameConfig()->OneStarTime());
+  ASSERT_TRUE(level.GameLevel()->Complete());
+  EXPECT_FALSE(AutoplayStrategy().NextOrder().has_value());
+}
+
 // Level 2's sawmill names sawing as the follow-up of its building: the task manager orders the first
 // sawing itself, so the player's sawing orders are one fewer than the sawings queued.
 TEST(ShippedLevelFollowUpTest, TheFinishedSawmillStartsSawingByItself) {
