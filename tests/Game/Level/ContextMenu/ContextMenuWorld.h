@@ -13,6 +13,7 @@
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Game/Level/LevelPlatform.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/Resources/Resource.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
