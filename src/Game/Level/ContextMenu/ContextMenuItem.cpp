@@ -28,7 +28,15 @@ void ContextMenuItem::OnCreated() { FindParts(); }
 
 void ContextMenuItem::FindParts() {
   if (!_text) _text = engine::Ref<engine::ui::Text>(GetSceneObject().GetComponentInChildren<engine::ui::Text>(true));
-  if (!_button) _button = engine::Ref<engine::ui::Button>(GetSceneObject().GetComponent<engine::ui::Button>());
+  if (_button) return;
+  _button = engine::Ref<engine::ui::Button>(GetSceneObject().GetComponent<engine::ui::Button>());
+  // The template's own look, for tasks that have none of their own (the button is pooled and may
+  // have shown another task's look before).
+  if (const engine::ui::Button* button = _button.Get()) {
+    _templateState = button->GetSpriteState();
+    const engine::ui::Image* image = button->GetImage();
+    _templateSprite = image ? image->GetSprite() : nullptr;
+  }
 }
 
 void ContextMenuItem::OnEnabled() {
@@ -46,6 +54,10 @@ void ContextMenuItem::OnDisabled() {
 }
 
 void ContextMenuItem::Show(LevelObject& levelObject, const ::Vantor::Game::TaskManagement::Task& task) {
+  ShowLook(levelObject, task, true);
+}
+
+void ContextMenuItem::ShowLook(LevelObject& levelObject, const ::Vantor::Game::TaskManagement::Task& task, bool warn) {
   FindParts();
   _levelObject = engine::Ref<LevelObject>(&levelObject);
   _task = &task;
@@ -56,8 +68,12 @@ void ContextMenuItem::Show(LevelObject& levelObject, const ::Vantor::Game::TaskM
   ContextMenu* menu = ContextMenu::ExistingInstance();
   const auto sprites = menu ? menu->GetSpriteForTask(&task) : std::vector<const engine::Sprite*>{};
   if (sprites.size() != 3) {
-    engine::Log::Warning("ContextMenu: no button record lists the task \"" + task.Name() +
-                         "\"; its button keeps the template's look");
+    if (warn) {
+      engine::Log::Warning("ContextMenu: no button record lists the task \"" + task.Name() +
+                           "\"; its button keeps the template's look");
+    }
+    button->SetSpriteState(_templateState);
+    if (engine::ui::Image* image = button->GetImage()) image->SetSprite(_templateSprite);
     return;
   }
   engine::ui::SpriteState state = button->GetSpriteState();
@@ -69,7 +85,8 @@ void ContextMenuItem::Show(LevelObject& levelObject, const ::Vantor::Game::TaskM
 }
 
 void ContextMenuItem::OnResourceValueEvent(const ResourceValueEvent&) {
-  if (LevelObject* levelObject = _levelObject.Get(); levelObject && _task) Show(*levelObject, *_task);
+  // Shown again as it was, without repeating the warning of a missing look.
+  if (LevelObject* levelObject = _levelObject.Get(); levelObject && _task) ShowLook(*levelObject, *_task, false);
 }
 
 void ContextMenuItem::OnPointerEnter(engine::PointerEventData&) {

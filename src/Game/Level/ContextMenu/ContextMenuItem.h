@@ -3,6 +3,7 @@
 #include "Vantor/Game/Resources/ResourceValueEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/SpriteState.h"
 
 namespace engine {
 template <class T>
@@ -48,11 +49,14 @@ class ContextMenuItem : public engine::Behaviour {
  private:
   void OnResourceValueEvent(const ::Vantor::Game::Resources::ResourceValueEvent& event);
   void FindParts();
+  void ShowLook(LevelObject& levelObject, const ::Vantor::Game::TaskManagement::Task& task, bool warn);
 
   engine::Ref<engine::ui::Text> _text;
   engine::Ref<engine::ui::Button> _button;
   engine::Ref<LevelObject> _levelObject;
   const ::Vantor::Game::TaskManagement::Task* _task = nullptr;
+  engine::ui::SpriteState _templateState;
+  const engine::Sprite* _templateSprite = nullptr;
   bool _listening = false;
 };
 

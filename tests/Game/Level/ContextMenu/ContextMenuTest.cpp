@@ -9,6 +9,8 @@
 
 #include "Game/Level/ContextMenu/ContextMenuEvent.h"
 #include "Game/Level/ContextMenu/ContextMenuItem.h"
+#include "Game/Level/ContextMenu/ContextMenuTrigger.h"
+#include "Vantor/Common/Triggers/TriggerHandler.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/ContextMenu/MenuTooltip.h"
 #include "Game/Level/ContextMenu/ContextMenuWorld.h"
@@ -19,6 +21,7 @@
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "Vantor/Game/NavGraph/NavGraphPoint.h"
@@ -391,6 +394,52 @@ TEST_F(ContextMenuTest, HoveringAButtonShowsItsTaskAndHoldsTheLevelPointer) {
   game->MoveTo({10.0f, 10.0f});
   EXPECT_FALSE(Level::KestraLevel::ExistingInstance()->IgnoreMouse());
   EXPECT_EQ(TooltipText(), "");
+}
+
+// A trigger authored for two openings of the ring completes on the second.
+TEST_F(ContextMenuTest, TheMenuTriggerCountsOpenings) {
+  Start();
+  auto* trigger = game->Asset<Level::ContextMenu::ContextMenuTrigger>("triggers/MenuShown");
+  ASSERT_NE(trigger, nullptr);
+  auto handler = trigger->GetHandler();
+  handler->Start();
+  game->Click("Hut");  // ordered at once: no ring
+  game->Click("Grove");
+  EXPECT_EQ(handler->CurrentCount(), 1);
+  EXPECT_FALSE(handler->IsComplete());
+  game->Click("Hut");
+  game->Click("Pair");
+  EXPECT_TRUE(handler->IsComplete());
+  handler->Stop();
+}
+
+// Mend: a task without a look shows the template's look, even on a pooled button that showed another
+// task's look before.
+TEST_F(ContextMenuTest, ATaskWithoutALookKeepsTheTemplatesLook) {
+  ContextMenuWorld::Options options;
+  options.moreObjects = R"(, {"name": "Field", "template": "sites/Field", "position": [-7.3, 0]})";
+  Start(options);
+  game->Click("Grove");
+  const auto first = game->Menu().OpenItems();
+  ASSERT_EQ(first.size(), 3u);
+  game->Click("Hut");
+  game->Click("Field");
+  const auto items = game->Menu().OpenItems();
+  ASSERT_EQ(items.size(), 2u);
+  const char* pictures[] = {"sprites/ContextMenu/BuildNormal", "sprites/ContextMenu/ClearNormal"};
+  const char* hovers[] = {"sprites/ContextMenu/BuildHover", "sprites/ContextMenu/ClearHover"};
+  std::vector<engine::SceneObject*> buttons;
+  for (engine::Transform* child : game->world.Find("Buttons")->GetTransform().Children()) {
+    if (child->GetSceneObject().ActiveSelf()) buttons.push_back(&child->GetSceneObject());
+  }
+  ASSERT_EQ(buttons.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(buttons[i]->GetComponent<engine::ui::Image>()->GetSprite(), game->Asset<engine::Sprite>(pictures[i]));
+    EXPECT_EQ(buttons[i]->GetComponent<engine::ui::Button>()->GetSpriteState().highlightedSprite,
+              game->Asset<engine::Sprite>(hovers[i]));
+  }
+  // Two tasks: 180 degrees apart.
+  EXPECT_NEAR(buttons[1]->GetTransform().LocalPosition().y, -120.0f, 0.01f);
 }
 
 }  // namespace
