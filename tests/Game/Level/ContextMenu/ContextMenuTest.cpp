@@ -129,10 +129,7 @@ TEST_F(ContextMenuTest, SeveralTasksOpenTheRing) {
   const float degrees[] = {90.0f, -30.0f, -150.0f};
   const char* pictures[] = {"sprites/ContextMenu/ClearNormal", "sprites/ContextMenu/BuildNormal", "sprites/ContextMenu/RepairNormal"};
   const bool available[] = {true, true, false};
-  std::vector<engine::SceneObject*> buttons;
-  for (engine::Transform* child : game->world.Find("Buttons")->GetTransform().Children()) {
-    if (child->GetSceneObject().ActiveSelf()) buttons.push_back(&child->GetSceneObject());
-  }
+  const std::vector<engine::SceneObject*> buttons = game->ActiveButtons();
   ASSERT_EQ(buttons.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(tasks[i]);
@@ -428,10 +425,7 @@ TEST_F(ContextMenuTest, ATaskWithoutALookKeepsTheTemplatesLook) {
   ASSERT_EQ(items.size(), 2u);
   const char* pictures[] = {"sprites/ContextMenu/BuildNormal", "sprites/ContextMenu/ClearNormal"};
   const char* hovers[] = {"sprites/ContextMenu/BuildHover", "sprites/ContextMenu/ClearHover"};
-  std::vector<engine::SceneObject*> buttons;
-  for (engine::Transform* child : game->world.Find("Buttons")->GetTransform().Children()) {
-    if (child->GetSceneObject().ActiveSelf()) buttons.push_back(&child->GetSceneObject());
-  }
+  const std::vector<engine::SceneObject*> buttons = game->ActiveButtons();
   ASSERT_EQ(buttons.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(buttons[i]->GetComponent<engine::ui::Image>()->GetSprite(), game->Asset<engine::Sprite>(pictures[i]));

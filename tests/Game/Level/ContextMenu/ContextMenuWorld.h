@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/KestraLevel.h"
@@ -111,11 +112,7 @@ class ContextMenuWorld {
   }
   // A click at a screen point: pointer there and pressed in the next frame, released in the one after.
   void ClickScreen(engine::Vector2 screen) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = "click";
-    step.position = screen;
-    backend.Script().Add(step);
+    Script("click", screen);
     world.Step();
     world.Step();
   }
@@ -126,12 +123,16 @@ class ContextMenuWorld {
     ClickScreen(ScreenOf(object->GetTransform().Position().XY()));
   }
   void MoveTo(engine::Vector2 screen) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = "move";
-    step.position = screen;
-    backend.Script().Add(step);
+    Script("move", screen);
     world.Step();
+  }
+  // The ring's buttons now shown, in their order among the container's children.
+  std::vector<engine::SceneObject*> ActiveButtons() const {
+    std::vector<engine::SceneObject*> buttons;
+    for (engine::Transform* child : world.Find("Buttons")->GetTransform().Children()) {
+      if (child->GetSceneObject().ActiveSelf()) buttons.push_back(&child->GetSceneObject());
+    }
+    return buttons;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Step();
@@ -145,6 +146,15 @@ class ContextMenuWorld {
   bool loaded = false;
 
  private:
+  // A scripted input step for the next frame.
+  void Script(const std::string& action, engine::Vector2 screen) {
+    engine::InputScript::Step step;
+    step.frame = world.GetTime().frameCount + 1;
+    step.action = action;
+    step.position = screen;
+    backend.Script().Add(step);
+  }
+
   static void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::filesystem::create_directories(to.parent_path());
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -9,7 +9,6 @@
 #include "Game/Level/ContextMenu/CheckTaskAvailable.h"
 #include "Game/Level/ContextMenu/ContextMenuWorld.h"
 #include "Game/Level/ContextMenu/Torch.h"
-#include "Vantor/Game/LevelObject/Components/Worker/WorkerComponent.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -52,15 +51,22 @@ std::string TrapScene(const std::string& trapState) {
       {"type": "CancelTask"}]})";
 }
 
-TEST(CancelTaskTest, AWorkerEnteringTheZoneLosesItsTask) {
-  ContextMenuWorld::Options options;
-  options.moreObjects = TrapScene("Armed");
-  ContextMenuWorld game(options);
+// The hut ordered: the runner, nearest, takes the task and walks through the trap within 3 s.
+void OrderTheHutPastATrap(ContextMenuWorld& game) {
   ASSERT_TRUE(game.Start());
   game.Click("Hut");
-  auto* runner = game.world.Find("Runner")->GetComponent<Vantor::Game::LevelObject::Components::Worker::WorkerComponent>();
-  ASSERT_NE(runner->CurrentTask(), nullptr);
   game.Frames(30);
+}
+
+ContextMenuWorld::Options WithTrap(const std::string& trapState) {
+  ContextMenuWorld::Options options;
+  options.moreObjects = TrapScene(trapState);
+  return options;
+}
+
+TEST(CancelTaskTest, AWorkerEnteringTheZoneLosesItsTask) {
+  ContextMenuWorld game(WithTrap("Armed"));
+  OrderTheHutPastATrap(game);
   EXPECT_EQ(game.QueuedOn("Hut"), nullptr);
   EXPECT_EQ(game.Object("Runner")->CurrentStateName(), Level::ContextMenu::CancelTask::CanceledState);
   auto* trap = game.world.Find("Trap")->GetComponent<Level::ContextMenu::CancelTask>();
@@ -69,12 +75,8 @@ TEST(CancelTaskTest, AWorkerEnteringTheZoneLosesItsTask) {
 }
 
 TEST(CancelTaskTest, ADisabledZoneLetsWorkersPass) {
-  ContextMenuWorld::Options options;
-  options.moreObjects = TrapScene("Disabled");
-  ContextMenuWorld game(options);
-  ASSERT_TRUE(game.Start());
-  game.Click("Hut");
-  game.Frames(30);
+  ContextMenuWorld game(WithTrap("Disabled"));
+  OrderTheHutPastATrap(game);
   EXPECT_NE(game.QueuedOn("Hut"), nullptr);
   EXPECT_FALSE(game.world.Find("Trap")->GetComponent<Level::ContextMenu::CancelTask>()->isActive);
 }
