@@ -11,6 +11,7 @@
 #include "Game/Level/ContextMenu/ContextMenuItem.h"
 #include "Game/Level/ContextMenu/ContextMenuTrigger.h"
 #include "Vantor/Common/Triggers/TriggerHandler.h"
+#include "Game/Level/ContextMenu/IBlockedPathDisplay.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/ContextMenu/MenuTooltip.h"
 #include "Game/Level/ContextMenu/ContextMenuWorld.h"
@@ -434,6 +435,50 @@ TEST_F(ContextMenuTest, ATaskWithoutALookKeepsTheTemplatesLook) {
   }
   // Two tasks: 180 degrees apart.
   EXPECT_NEAR(buttons[1]->GetTransform().LocalPosition().y, -120.0f, 0.01f);
+}
+
+// Records what the blocked-route display was asked to draw.
+class RouteDisplay : public engine::Behaviour, public Level::ContextMenu::IBlockedPathDisplay {
+ public:
+  void Show(Vantor::Game::LevelObject::Components::Work::WorkComponent* workComponent,
+            Vantor::Game::NavGraph::NavGraphPoint* basePoint) override {
+    sites.push_back(workComponent);
+    bases.push_back(basePoint);
+  }
+  std::vector<Vantor::Game::LevelObject::Components::Work::WorkComponent*> sites;
+  std::vector<Vantor::Game::NavGraph::NavGraphPoint*> bases;
+};
+
+TEST_F(ContextMenuTest, ANoPathRefusalShowsTheBlockedRoute) {
+  Start();
+  auto* display = game->world.CreateObject("Routes")->AddComponent<RouteDisplay>();
+  for (const char* post : {"P1", "P2", "P3", "P4"}) game->Click(post);
+  game->Click("Well");
+  using WorkComponent = Vantor::Game::LevelObject::Components::Work::WorkComponent;
+  const std::vector<WorkComponent*> sites = {game->world.Find("P4")->GetComponent<WorkComponent>(), nullptr};
+  EXPECT_EQ(display->sites, sites);
+  EXPECT_EQ(display->bases, (std::vector<Vantor::Game::NavGraph::NavGraphPoint*>{game->Menu().BasePoint(), game->Menu().BasePoint()}));
+}
+
+// Near the screen's edges the ring is moved inside the canvas, keeping the template's 24-unit
+// margins: the 380-unit ring's centre stays 214 units from every edge of the 1920 x 1080 canvas.
+TEST_F(ContextMenuTest, TheRingStaysInsideTheCanvas) {
+  ContextMenuWorld::Options options;
+  options.moreObjects = R"(, {"name": "TopRight", "template": "sites/Grove", "position": [9, 4.3]},
+      {"name": "BottomLeft", "template": "sites/Grove", "position": [-9.2, -5]})";
+  Start(options);
+  const struct {
+    const char* object;
+    engine::Vector2 centre;
+  } cases[] = {{"TopRight", {1920.0f - 214.0f, 1080.0f - 214.0f}}, {"BottomLeft", {214.0f, 214.0f}}, {"Grove", {460.0f, 640.0f}}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.object);
+    game->Click(each.object);
+    ASSERT_TRUE(game->Menu().IsOpen());
+    const engine::Vector2 centre = game->Menu().GetSceneObject().GetTransform().Position().XY();
+    EXPECT_NEAR(centre.x, each.centre.x, 0.01f);
+    EXPECT_NEAR(centre.y, each.centre.y, 0.01f);
+  }
 }
 
 }  // namespace
