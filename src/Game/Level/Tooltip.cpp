@@ -116,6 +116,9 @@ void Tooltip::Init() {
     EventManager::Instance()->AddEventListener<LevelEvent>(this, &Tooltip::OnLevelEvent);
     _listening = true;
   }
+  // The texts are looked up when shown: the table starts loading with the scene that shows them,
+  // also when a level is started directly.
+  LocalizationManager::Instance();
   // The level may not have become the scene's instance yet.
   const KestraLevel* level = self.GetWorld().FindObjectOfType<KestraLevel>();
   if (!level) level = KestraLevel::ExistingInstance();
@@ -182,15 +185,22 @@ engine::Routine Tooltip::HideAfter(float delay) {
 
 void Tooltip::Show(LevelObject& levelObject, const std::string& text, engine::Transform* targetTransform, float delay,
                    bool refreshOnly) {
+  Show(&levelObject, text, targetTransform, delay, refreshOnly);
+}
+
+void Tooltip::Show(LevelObject* levelObject, const std::string& text, engine::Transform* targetTransform, float delay,
+                   bool refreshOnly) {
   StopTimedHide();
-  _levelObject = engine::Ref<LevelObject>(&levelObject);
+  _levelObject = engine::Ref<LevelObject>(levelObject);
   _targetTransform = engine::Ref<engine::SceneObject>(targetTransform ? &targetTransform->GetSceneObject() : nullptr);
   SetText(text);
   if (!refreshOnly) {
     GetSceneObject().SetActive(true);
-    PlaceAt(kOutOfSight, false);
-    if (_placeCoroutine.IsRunning()) StopRoutine(_placeCoroutine);
-    _placeCoroutine = StartRoutine(PlaceAfterFrame());
+    if (_levelObject || _targetTransform) {
+      PlaceAt(kOutOfSight, false);
+      if (_placeCoroutine.IsRunning()) StopRoutine(_placeCoroutine);
+      _placeCoroutine = StartRoutine(PlaceAfterFrame());
+    }
   }
   if (delay > 0.0f) StartTimedHide(delay);
 }

@@ -56,6 +56,10 @@ class Tooltip : public ::Vantor::Utils::Singleton::SceneSingleton<Tooltip> {
   // background change but the box is neither shown nor moved.
   void Show(LevelObject& levelObject, const std::string& text, engine::Transform* targetTransform = nullptr,
             float delay = -1.f, bool refreshOnly = false);
+  // The same for texts that belong to no level object (the HUD's resource names): over
+  // `targetTransform`; without an object or an anchor the box shows where it last stood.
+  void Show(LevelObject* levelObject, const std::string& text, engine::Transform* targetTransform = nullptr,
+            float delay = -1.f, bool refreshOnly = false);
   // The task's description, its costs (red where the level cannot pay them) and its reward.
   void Show(LevelObject& levelObject, const Task& task, engine::Transform* targetTransform = nullptr,
             bool refreshOnly = false);

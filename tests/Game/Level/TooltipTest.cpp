@@ -13,7 +13,10 @@
 #include "Vantor/Game/Level/LevelMouseEvent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -105,8 +108,17 @@ std::string Fixture(const std::string& file) { return std::string(KESTRA_FIXTURE
 class TooltipTest : public ::testing::Test {
  protected:
   // Backgrounds for one, two and three lines: 120 x 40, 320 x 60 and 80 x 80 pixels.
+  // The settings live in a temporary file and there are no locale files: every text shows its key.
   TooltipTest()
-      : one(Fixture("Button.svg")), two(Fixture("Ground.svg")), three(Fixture("Panel.svg")) {}
+      : one(Fixture("Button.svg")), two(Fixture("Ground.svg")), three(Fixture("Panel.svg")) {
+    engine::Paths::SetStreamingAssets(home.Path());
+    engine::Settings::SetFilePath(home.Path() / "settings.json");
+  }
+  void TearDown() override {
+    game.reset();
+    engine::Settings::SetFilePath({});
+    engine::Paths::ResetOverrides();
+  }
 
   void Start(const std::string& config = "levels/Normal") {
     game = std::make_unique<GameLevelWorld>(Content(config), 1);
@@ -127,6 +139,7 @@ class TooltipTest : public ::testing::Test {
     EventManager::Instance()->DispatchEvent(LevelMouseEvent(type, &Object(name)));
   }
 
+  testsupport::TempFolder home;
   engine::Sprite one;
   engine::Sprite two;
   engine::Sprite three;
@@ -278,6 +291,19 @@ TEST_F(TooltipTest, BoxIsPlacedAtTheEndOfTheFrameInsideItsParent) {
   EXPECT_LE(local.x + own.Max().x, parent.Max().x - 100.0f + 1e-3f);
   EXPECT_GE(local.y + own.Min().y, parent.Min().y + 100.0f - 1e-3f);
   EXPECT_LE(local.y + own.Max().y, parent.Max().y - 100.0f + 1e-3f);
+}
+
+TEST_F(TooltipTest, TextOfNoObjectShowsOverItsAnchor) {
+  Start();
+  tooltip->Show(nullptr, "Wood", &Object("Hut").GetSceneObject().GetTransform(), 2.0f);
+  game->Frames(1);
+  EXPECT_TRUE(tooltip->IsShown());
+  EXPECT_EQ(tooltip->ShownText(), "Wood");
+  EXPECT_EQ(tooltip->CurrentLevelObject(), nullptr);
+  EXPECT_TRUE(tooltip->HidePending());
+  tooltip->Show(nullptr, "nowhere");
+  EXPECT_TRUE(tooltip->IsShown());
+  EXPECT_FALSE(tooltip->HidePending());
 }
 
 TEST_F(TooltipTest, HoverShowsTheOneTaskOfAnObject) {
