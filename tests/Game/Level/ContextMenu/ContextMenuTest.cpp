@@ -176,7 +176,7 @@ TEST_F(ContextMenuTest, AnUnaffordableItemSaysNoResourcesAndBlinksTheShortCounte
   game->ClickScreen(items[2].screenRect.Center());
   EXPECT_EQ(game->QueuedOn("Grove"), nullptr);
   EXPECT_EQ(MenuTooltip::LastMessage(), "no_resources");
-  EXPECT_EQ(TooltipText(), "no_resources");
+  EXPECT_EQ(TooltipText(), "Not enough resources:");
   const std::vector<Vantor::Game::Resources::Resource*> shortOnes = {
       game->Asset<Vantor::Game::Resources::Resource>("resources/Stone"),
       game->Asset<Vantor::Game::Resources::Resource>("resources/Wood")};
@@ -211,6 +211,7 @@ struct Refusal {
   const char* name;
   const char* object;
   const char* message;
+  const char* text;  // how the English text begins
   int sounds;
 };
 
@@ -223,7 +224,7 @@ TEST_P(ContextMenuRefusalTest, ShowsItsMessage) {
   game->Click(refusal.object);
   EXPECT_EQ(game->QueuedOn(refusal.object), nullptr);
   EXPECT_EQ(MenuTooltip::LastMessage(), refusal.message);
-  EXPECT_EQ(TooltipText().rfind(refusal.message, 0), 0u) << TooltipText();
+  EXPECT_EQ(TooltipText().rfind(refusal.text, 0), 0u) << TooltipText();
   EXPECT_EQ(game->Menu().TaskUnavailableSoundsPlayed(), refusal.sounds);
   EXPECT_FALSE(game->Menu().IsOpen());
   // A refusal stays for one second.
@@ -233,9 +234,9 @@ TEST_P(ContextMenuRefusalTest, ShowsItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ContextMenuRefusalTest,
-                         ::testing::Values(Refusal{"ForbiddenOnTheLevel", "Gate", "Blocked", 0},
-                                           Refusal{"NotAffordable", "Rock", "no_resources", 1},
-                                           Refusal{"NoWorkComponent", "Well", "no_path", 1}),
+                         ::testing::Values(Refusal{"ForbiddenOnTheLevel", "Gate", "Blocked", "That cannot be done on this level", 0},
+                                           Refusal{"NotAffordable", "Rock", "no_resources", "Not enough resources:", 1},
+                                           Refusal{"NoWorkComponent", "Well", "no_path", "No road leads there yet", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContextMenuTest, OutsideEveryLitAreaTheObjectIsInTheDark) {
@@ -245,7 +246,7 @@ TEST_F(ContextMenuTest, OutsideEveryLitAreaTheObjectIsInTheDark) {
   Start(options);
   game->Click("Grove");
   EXPECT_EQ(MenuTooltip::LastMessage(), "ObjectInDark");
-  EXPECT_EQ(TooltipText(), "ObjectInDark");
+  EXPECT_EQ(TooltipText(), "It is too dark there");
   EXPECT_FALSE(game->Menu().IsOpen());
   game->Click("Hut");
   EXPECT_NE(game->QueuedOn("Hut"), nullptr);

@@ -18,7 +18,10 @@
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
+#include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
@@ -33,7 +36,7 @@ namespace contextmenutest {
 // -0.5 and the well (no work component) at 1. A boulder at 2.5 blocks the road; the posts P1..P4
 // beyond it at 4, 5.5, 7 and 8.5 cannot be reached. The level canvas holds the shipped ring menu
 // (Chop looks like clearing, Build like building, Repair like repairing; Gather has no look) and
-// the tooltip.
+// the tooltip. Texts are the shipped English ones.
 class ContextMenuWorld {
  public:
   struct Options {
@@ -47,6 +50,10 @@ class ContextMenuWorld {
     Vantor::Game::Level::LevelPlatform::Reset();
     const std::filesystem::path content = folder.Path() / "content";
     WriteContent(content, options);
+    // Texts come from the copied shipped locale files, in English; the setting lives in a temporary file.
+    engine::Paths::SetStreamingAssets(content);
+    engine::Settings::SetFilePath(folder.Path() / "settings.json");
+    engine::Settings::SetString(Vantor::Common::Localization::LocalizationManager::LanguegeSettingKey, "English");
     loaded = database.Load(content);
     EXPECT_TRUE(loaded) << database.Errors().Text();
     world.SetSceneLoader(&loader);
@@ -60,6 +67,8 @@ class ContextMenuWorld {
     world.Shutdown();
     Profile::ProfileLocation::SetDirectoryOverride({});
     Vantor::Game::Level::LevelPlatform::Reset();
+    engine::Settings::SetFilePath({});
+    engine::Paths::ResetOverrides();
   }
   ContextMenuWorld(const ContextMenuWorld&) = delete;
   ContextMenuWorld& operator=(const ContextMenuWorld&) = delete;
@@ -164,7 +173,7 @@ class ContextMenuWorld {
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const std::filesystem::path fixtures = KESTRA_FIXTURES_DIR;
     for (const char* part : {"assets/sprites/ContextMenu.json", "assets/sounds/ContextMenu.json", "templates/ui/ContextMenu.json",
-                             "sprites/ContextMenu", "sprites/GameCursor", "sounds/ContextMenu"}) {
+                             "sprites/ContextMenu", "sprites/GameCursor", "sounds/ContextMenu", "Localization"}) {
       CopyInto(shipped / part, content / part);
     }
     CopyInto(fixtures / "tasks/assets/resources.json", content / "assets/resources.json");
