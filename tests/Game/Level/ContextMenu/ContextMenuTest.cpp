@@ -21,6 +21,8 @@
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -226,6 +228,11 @@ TEST_P(ContextMenuRefusalTest, ShowsItsMessage) {
   EXPECT_EQ(MenuTooltip::LastMessage(), refusal.message);
   EXPECT_EQ(TooltipText().rfind(refusal.text, 0), 0u) << TooltipText();
   EXPECT_EQ(game->Menu().TaskUnavailableSoundsPlayed(), refusal.sounds);
+  auto* sound = game->Menu().GetSceneObject().GetComponent<engine::AudioSource>();
+  EXPECT_EQ(sound && sound->IsPlaying(), refusal.sounds > 0);
+  if (sound) {
+    EXPECT_EQ(sound->Clip(), game->Asset<engine::AudioClip>("sounds/ContextMenu/TaskUnavailable"));
+  }
   EXPECT_FALSE(game->Menu().IsOpen());
   // A refusal stays for one second.
   game->Frames(11);
