@@ -92,6 +92,13 @@ float ClampTo(float value, float minimum, float maximum) {
   return value;
 }
 
+// Whether the object is an element of a screen canvas, whose world space is the screen in pixels.
+bool OnScreenCanvas(const engine::SceneObject& object) {
+  const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+  const engine::ui::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+  return canvas && canvas->GetRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay;
+}
+
 float HeldCount(const ::Vantor::Game::Resources::Resource* resource) {
   auto* level = ::Vantor::Game::Level::Level::ExistingInstance();
   return level ? level->GetResourceCount(resource) : 0.0f;
@@ -212,7 +219,7 @@ engine::Routine Tooltip::PlaceAfterFrame() {
     if (LevelObject* levelObject = _levelObject.Get()) anchor = &levelObject->GetSceneObject();
   }
   if (!anchor) co_return;
-  PlaceAt(anchor->GetTransform().Position() + kAboveTarget, false);
+  PlaceAt(anchor->GetTransform().Position() + kAboveTarget, OnScreenCanvas(*anchor));
   auto* rect = GetSceneObject().GetComponent<engine::ui::RectTransform>();
   engine::ui::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
   // Lay the box out again: a layout group inside it follows the new text.
@@ -334,12 +341,13 @@ void Tooltip::ShowAt(const std::string& text, engine::Vector3 point, bool pointI
 }
 
 void Tooltip::Show(const std::string& localizationKey, engine::SceneObject& obj) {
-  ShowAt(LocalizationManager::GetString(localizationKey), obj.GetTransform().Position() + kAboveTarget, false, kMapDelay);
+  ShowAt(LocalizationManager::GetString(localizationKey), obj.GetTransform().Position() + kAboveTarget,
+         OnScreenCanvas(obj), kMapDelay);
 }
 
 void Tooltip::Show(const std::string& description, const std::string& lvlName, engine::SceneObject& obj) {
   const std::string text = LocalizationManager::GetString(description) + " " + std::to_string(GetSceneNumber(lvlName));
-  ShowAt(text, obj.GetTransform().Position() + kAboveTarget, false, kMapDelay);
+  ShowAt(text, obj.GetTransform().Position() + kAboveTarget, OnScreenCanvas(obj), kMapDelay);
 }
 
 void Tooltip::Show(const std::string& description) {

@@ -54,15 +54,17 @@ const char* kAssets = R"([
    "onLevelResources": [{"resource": "resources/Wood", "count": 2}, {"resource": "resources/Porter", "count": 1}]}
 ])";
 
-// The tooltip in a screen canvas; a hut whose site yields 4 stone when built; a chest; a gate
+// A camera; the tooltip and a map-like button in a screen canvas; a hut whose site yields 4 stone when built; a chest; a gate
 // whose only task is restricted on the level and which has its own hover text; a yard with two
 // tasks; a sign with a task that has no description, once with and once without a hover text.
 const char* kObjects = R"(
+  {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
   {"name": "UI", "components": [{"type": "Canvas"}], "children": [
     {"name": "Tooltip", "components": [{"type": "RectTransform", "sizeDelta": [200, 60]}, {"type": "Image"},
        {"type": "Tooltip", "chestTasks": ["tasks/Crew"]}], "children": [
       {"name": "Text", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-         {"type": "Text"}]}]}]},
+         {"type": "Text"}]}]},
+    {"name": "LevelButton", "components": [{"type": "RectTransform", "sizeDelta": [80, 80], "anchoredPosition": [300, 200]}]}]},
   {"name": "Hut", "position": [2, 0], "components": [
     {"type": "LevelObject", "currentStateName": "Site", "states": [
       {"name": "Site", "tasks": ["tasks/Build"], "stateTransitions": [
@@ -348,6 +350,19 @@ TEST_F(TooltipTest, LevelCompleteHidesTheBox) {
   Mouse(LevelMouseEventType::MouseOver, "Hut");
   EventManager::Instance()->DispatchEvent(Vantor::Game::Level::LevelEvent(Vantor::Game::Level::LevelEventType::LevelComplete));
   EXPECT_FALSE(tooltip->IsShown());
+}
+
+TEST_F(TooltipTest, MapDescriptionStandsOverItsButton) {
+  Start();
+  engine::SceneObject& button = *game->world.Find("LevelButton");
+  tooltip->Show("map_level", "Level 3", button);
+  // On the same screen canvas: a unit above the button's pivot, in pixels, and not moved after.
+  game->Frames(1);
+  const engine::Vector3 box = game->world.Find("Tooltip")->GetTransform().Position();
+  const engine::Vector3 pivot = button.GetTransform().Position();
+  EXPECT_NEAR(box.x, pivot.x, 1e-3f);
+  EXPECT_NEAR(box.y, pivot.y + 1.0f, 1e-3f);
+  EXPECT_EQ(tooltip->ShownText(), "map_level 3");
 }
 
 TEST_F(TooltipTest, MapDescriptionsShowForTheirTimes) {
