@@ -21,7 +21,7 @@ using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Resources::ResourceValueEvent;
 
 void ResourceIndicator::Describe(engine::TypeDescription<ResourceIndicator>& d) {
-  d.Field("resource", &ResourceIndicator::_resource);
+  d.Optional("resource", &ResourceIndicator::_resource);
 }
 
 void ResourceIndicator::OnCreated() {
@@ -51,7 +51,8 @@ void ResourceIndicator::StopListening() {
 
 void ResourceIndicator::WriteCount() {
   engine::ui::Text* text = _text.Get();
-  if (!text) return;
+  // A counter the level has not given a resource keeps its authored text.
+  if (!text || !_resource) return;
   auto* level = ::Vantor::Game::Level::Level::Instance();
   text->SetText(CountText(level ? level->GetResourceCount(_resource) : 0.0f));
 }

@@ -27,7 +27,7 @@ class ResourceIndicator : public engine::Behaviour {
   static constexpr float BLINK_DELAY = 0.2f;
   static constexpr engine::Color BlinkColor{0.84313726f, 0.0f, 0.0f, 1.0f};
 
-  // Authored fields: resource (required).
+  // Authored fields: resource (a counter without one keeps its authored text).
   static void Describe(engine::TypeDescription<ResourceIndicator>& d);
 
   void OnCreated() override;
