@@ -25,7 +25,9 @@ void ResourceIndicator::Describe(engine::TypeDescription<ResourceIndicator>& d) 
 }
 
 void ResourceIndicator::OnCreated() {
+  // The count is the text on the counter itself, or the first below it (a plate with an icon).
   _text = GetSceneObject().GetComponent<engine::ui::Text>();
+  if (!_text) _text = GetSceneObject().GetComponentInChildren<engine::ui::Text>();
   if (engine::ui::Text* text = _text.Get()) _initialColor = text->GetColor();
   WriteCount();
   auto* bus = EventManager::Instance();
@@ -60,8 +62,10 @@ void ResourceIndicator::WriteCount() {
 void ResourceIndicator::OnResourceValueEvent(const ResourceValueEvent&) { WriteCount(); }
 
 void ResourceIndicator::RestoreLook() {
-  if (engine::ui::Text* text = _text.Get()) text->SetColor(_initialColor);
-  GetSceneObject().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  engine::ui::Text* text = _text.Get();
+  if (!text) return;
+  text->SetColor(_initialColor);
+  text->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 void ResourceIndicator::OnNoResourceEvent(const NoResourceEvent& event) {
@@ -79,7 +83,7 @@ void ResourceIndicator::OnNoResourceEvent(const NoResourceEvent& event) {
 void ResourceIndicator::StartBlink() {
   engine::ui::Text* text = _text.Get();
   if (!text) return;
-  engine::Transform& transform = GetSceneObject().GetTransform();
+  engine::Transform& transform = text->GetTransform();
   auto blink = engine::Sequence::Create();
   for (int i = 0; i < 4; ++i) {
     const float start = 2.0f * BLINK_DELAY * static_cast<float>(i);

@@ -20,7 +20,7 @@ class Resource;
 namespace Level {
 
 // One resource counter of the HUD: the level's count of its resource in the text on the same
-// object, rewritten on every change. When the player tries to spend more than there is, the count
+// object (or the first text below it), rewritten on every change. When the player tries to spend more than there is, the count
 // blinks: four pulses of red and a swelling to 1.5, 0.4 s each. Hovering shows the resource's name.
 class ResourceIndicator : public engine::Behaviour {
  public:

@@ -60,7 +60,8 @@ const engine::Sprite* UpgradeAvailableComponent::ArrowSprite() const {
 void UpgradeAvailableComponent::OnFirstFrame() {
   ShowCircle(false);
   ShowArrow(false);
-  levelObject = GetSceneObject().GetComponent<::Vantor::Game::LevelObject::LevelObject>();
+  // The marker may be a child of its building.
+  levelObject = GetSceneObject().GetComponentInParent<::Vantor::Game::LevelObject::LevelObject>();
   auto* level = ::Vantor::Game::Level::Level::Instance();
   if (level && level->Started()) {
     Initialize();

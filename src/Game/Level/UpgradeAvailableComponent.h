@@ -20,7 +20,7 @@ namespace Level {
 
 // The upgrade marker over a building: an arrow while the object offers a task, yellow with a
 // circle when a worker can reach it from the main base and the first task is affordable, grey
-// without the circle otherwise. Not shown in hard mode, nor when the level forbids the upgrade.
+// without the circle otherwise. It sits on the building or on a child of it. Not shown in hard mode, nor when the level forbids the upgrade.
 class UpgradeAvailableComponent : public engine::Behaviour {
  public:
   // Authored fields: circleSpriteRenderer, arrowSpriteRenderer, grayIcon, yellowIcon, upgradeTask.
