@@ -1,7 +1,10 @@
 #include "Game/Level/LevelNumberText.h"
 
+#include <string>
+
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/SceneNumber.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -21,7 +24,7 @@ void LevelNumberText::OnFirstFrame() {
   if (engine::ui::Text* prefix = _prefix.Get()) {
     prefix->SetText(::Vantor::Common::Localization::LocalizationManager::GetString(config->LevelPrefixKey()));
   }
-  if (engine::ui::Text* number = _number.Get()) number->SetText(config->LevelNum());
+  if (engine::ui::Text* number = _number.Get()) number->SetText(std::to_string(ParseLeadingNumber(config->LevelNum())));
 }
 
 }  // namespace Level

@@ -7,7 +7,8 @@
 
 namespace Level {
 
-// The level's name on the HUD: the localized prefix ("Level") and the level's number.
+// The level's name on the HUD: the localized prefix ("Level") and the level's number, read from the
+// configuration's number text by its leading digits (0 when it has none).
 class LevelNumberText : public engine::Behaviour {
  public:
   // Authored fields: prefix, number.

@@ -7,7 +7,6 @@
 #include "Game/Level/HudPlacement.h"
 #include "Game/Level/HudTooltip.h"
 #include "Vantor/Common/Events/EventManager.h"
-#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Game/Level/Level.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/SceneObject.h"
@@ -105,7 +104,7 @@ void ResourceIndicator::OnPointerEnter(engine::PointerEventData&) {
   if (!_resource) return;
   std::string key = _resource->Name();
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  HudTooltip::Show(::Vantor::Common::Localization::LocalizationManager::GetString(key), GetSceneObject().GetTransform());
+  HudTooltip::Show(key, GetSceneObject().GetTransform());
 }
 
 void ResourceIndicator::OnPointerExit(engine::PointerEventData&) { HudTooltip::Hide(); }

@@ -101,7 +101,7 @@ TEST(ResourceIndicatorTest, StopBlinkEndsTheBlinkAtOnce) {
 
 class RecordingTooltip : public Level::HudTooltip::IView {
  public:
-  void ShowText(const std::string& text, engine::Transform&) override { shown.push_back(text); }
+  void ShowText(const std::string& localizationKey, engine::Transform&) override { shown.push_back(localizationKey); }
   void HideText() override { ++hidden; }
   std::vector<std::string> shown;
   int hidden = 0;
@@ -116,7 +116,7 @@ TEST(ResourceIndicatorTest, HoveringACounterShowsTheResourceNameKeyUntilThePoint
   indicator->OnPointerEnter(data);
   indicator->OnPointerExit(data);
   Level::HudTooltip::SetView(nullptr);
-  // Without a loaded language the key itself is the text: the resource's name in lower case.
+  // The key is the resource's name in lower case.
   EXPECT_EQ(tooltip.shown, std::vector<std::string>{"wood"});
   EXPECT_EQ(tooltip.hidden, 1);
 }
