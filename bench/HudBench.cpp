@@ -57,7 +57,7 @@ std::filesystem::path WriteLevel(Scene scene) {
   for (const char* part : {"assets/resources.json", "assets/triggers.json", "templates/worker.json"}) {
     Copy(fixture / part, folder / part);
   }
-  for (const char* part : {"templates/hud", "templates/ui", "sprites/Hud", "sprites/UI", "sprites/LevelUI",
+  for (const char* part : {"templates/hud", "templates/ui/LevelTimer.json", "sprites/Hud", "sprites/UI", "sprites/LevelUI",
                            "assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json"}) {
     Copy(source / "content" / part, folder / part);
   }

@@ -42,11 +42,15 @@ class HudWorld {
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy(std::filesystem::path(KESTRA_FIXTURES_DIR) / "hud", content, options);
-    for (const char* part : {"templates/hud", "templates/ui", "sprites/Hud", "sprites/UI", "sprites/LevelUI"}) {
+    for (const char* part : {"templates/hud", "sprites/Hud", "sprites/UI", "sprites/LevelUI"}) {
       std::filesystem::create_directories(content / part);
       std::filesystem::copy(shipped / part, content / part, options);
     }
     std::filesystem::create_directories(content / "assets" / "sprites");
+    // The star timer is the one template of the level screens the HUD includes.
+    std::filesystem::create_directories(content / "templates" / "ui");
+    std::filesystem::copy_file(shipped / "templates/ui/LevelTimer.json", content / "templates/ui/LevelTimer.json",
+                               std::filesystem::copy_options::overwrite_existing);
     for (const char* file : {"assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json"}) {
       std::filesystem::copy_file(shipped / file, content / file, std::filesystem::copy_options::overwrite_existing);
     }
