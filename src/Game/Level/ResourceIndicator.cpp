@@ -92,9 +92,10 @@ void ResourceIndicator::StartBlink() {
     blink->Insert(start + BLINK_DELAY, engine::Tweens::Scale(transform, 1.0f, BLINK_DELAY));
   }
   // Blinks may overlap; only the newest one is the counter's to forget when it ends.
+  // An older blink may outlive the counter: it holds the counter weakly.
   engine::Sequence* own = blink.get();
-  blink->OnComplete([this, own] {
-    if (_blink.get() == own) _blink.reset();
+  blink->OnComplete([self = engine::Ref<ResourceIndicator>(this), own] {
+    if (self && self->_blink.get() == own) self->_blink.reset();
   });
   _blink = blink;
   blink->Play();
