@@ -58,7 +58,8 @@ std::filesystem::path WriteLevel(Scene scene) {
     Copy(fixture / part, folder / part);
   }
   for (const char* part : {"templates/hud", "templates/ui/LevelTimer.json", "sprites/Hud", "sprites/UI", "sprites/LevelUI",
-                           "assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json"}) {
+                           "assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json",
+                           "assets/animators/Hud.json"}) {
     Copy(source / "content" / part, folder / part);
   }
   WriteFile(folder / "project.json", R"({"scenes": [{"name": "Bench", "file": "scenes/Bench.json"}],

@@ -47,11 +47,13 @@ class HudWorld {
       std::filesystem::copy(shipped / part, content / part, options);
     }
     std::filesystem::create_directories(content / "assets" / "sprites");
+    std::filesystem::create_directories(content / "assets" / "animators");
     // The star timer is the one template of the level screens the HUD includes.
     std::filesystem::create_directories(content / "templates" / "ui");
     std::filesystem::copy_file(shipped / "templates/ui/LevelTimer.json", content / "templates/ui/LevelTimer.json",
                                std::filesystem::copy_options::overwrite_existing);
-    for (const char* file : {"assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json"}) {
+    for (const char* file :
+         {"assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json", "assets/animators/Hud.json"}) {
       std::filesystem::copy_file(shipped / file, content / file, std::filesystem::copy_options::overwrite_existing);
     }
     EditScene(content / "scenes" / "Hud.json", moreObjects, edit);

@@ -9,6 +9,7 @@
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoalUI.h"
 #include "engine/Log.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ TEST(LevelGoalsContainerTest, TheLinesCountAsTheLevelGoesAndCompleteTheirGoals) 
   }
   EXPECT_TRUE(sawOneOfThree);
   EXPECT_EQ(Texts(hud), (std::vector<std::string>{"hud_goal_tasks (3/3)", "hud_goal_stone (9/9)", "hud_goal_shrine"}));
+  // The two reached goals have their ticks; the shrine's does not.
+  hud.Frames(2);
+  const auto lines = hud.ComponentOn<LevelGoalsContainer>("Goals")->Lines();
+  std::vector<bool> ticked;
+  std::vector<bool> flagged;
+  for (LevelGoalUI* line : lines) {
+    ticked.push_back(line->GetSceneObject().FindChild("Tick")->ActiveSelf());
+    flagged.push_back(line->GetSceneObject().GetComponent<engine::Animator>()->GetBool("GoalComplete"));
+  }
+  EXPECT_EQ(ticked, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(flagged, (std::vector<bool>{true, true, false}));
   // The lines have no chime in the fixture: each completion says so.
   EXPECT_EQ(engine::Log::WarningCount(), 2);
   EXPECT_NE(engine::Log::LastWarning().find("Sound is null"), std::string::npos);
