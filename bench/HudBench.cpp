@@ -2,7 +2,8 @@
 // more at work near the base with a progress bar following each, 30 floating numbers in the air,
 // the counters, the task marks of the walking workers, the goal list and the idle-worker icons.
 // Each frame of that level with the HUD is compared with the same level without it (the engine's
-// bare frame of the level) and with a frame of an empty scene, all measured in this process.
+// bare frame of the level), with a frame of an empty scene and with the 16.7 ms of a frame at 60 Hz,
+// all measured in this process.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,8 +58,8 @@ std::filesystem::path WriteLevel(Scene scene) {
   for (const char* part : {"assets/resources.json", "assets/triggers.json", "templates/worker.json"}) {
     Copy(fixture / part, folder / part);
   }
-  for (const char* part : {"templates/hud", "templates/ui/LevelTimer.json", "sprites/Hud", "sprites/UI", "sprites/LevelUI",
-                           "assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json",
+  for (const char* part : {"templates/hud", "sprites/Hud", "sprites/LevelUI",
+                           "assets/sprites/Hud.json", "assets/sprites/LevelUI.json",
                            "assets/animators/Hud.json"}) {
     Copy(source / "content" / part, folder / part);
   }
@@ -174,6 +175,11 @@ class BenchLevel {
   engine::World _world;
 };
 
+void BM_FrameBudget(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(1.0 / 60.0);
+}
+BENCHMARK(BM_FrameBudget)->UseManualTime();
+
 void BM_EmptySceneFrame(benchmark::State& state) {
   BenchLevel level(Scene::Empty);
   for (auto _ : state) level.Frames(1);
@@ -224,7 +230,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   HudReporter reporter({{"level with HUD / bare level frame", "BM_LevelFrameWithHud", "BM_LevelFrame"},
                         {"level with HUD / empty scene frame", "BM_LevelFrameWithHud", "BM_EmptySceneFrame"},
-                        {"bare level frame / empty scene frame", "BM_LevelFrame", "BM_EmptySceneFrame"}});
+                        {"bare level frame / empty scene frame", "BM_LevelFrame", "BM_EmptySceneFrame"},
+                        {"level with HUD / 16.7 ms frame", "BM_LevelFrameWithHud", "BM_FrameBudget/manual_time"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

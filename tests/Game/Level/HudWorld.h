@@ -27,7 +27,7 @@
 namespace hudtest {
 
 // The HUD fixture (tests/fixtures/hud: the task-loop level with two workers, a mill, a tree on the
-// road and a shrine behind it) with the shipped HUD templates and pictures beside it, loaded and
+// road and a shrine behind it) with the shipped HUD templates, pictures and animation beside it, loaded and
 // built, with a player of that difficulty in a temporary profiles folder. Frames last 1/60 s.
 // `edit` may change the scene file's text before it loads; `moreObjects` (each starting with a
 // comma) are added to the scene.
@@ -42,18 +42,13 @@ class HudWorld {
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy(std::filesystem::path(KESTRA_FIXTURES_DIR) / "hud", content, options);
-    for (const char* part : {"templates/hud", "sprites/Hud", "sprites/UI", "sprites/LevelUI"}) {
+    for (const char* part : {"templates/hud", "sprites/Hud", "sprites/LevelUI"}) {
       std::filesystem::create_directories(content / part);
       std::filesystem::copy(shipped / part, content / part, options);
     }
     std::filesystem::create_directories(content / "assets" / "sprites");
     std::filesystem::create_directories(content / "assets" / "animators");
-    // The star timer is the one template of the level screens the HUD includes.
-    std::filesystem::create_directories(content / "templates" / "ui");
-    std::filesystem::copy_file(shipped / "templates/ui/LevelTimer.json", content / "templates/ui/LevelTimer.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    for (const char* file :
-         {"assets/sprites/Hud.json", "assets/sprites/UI.json", "assets/sprites/LevelUI.json", "assets/animators/Hud.json"}) {
+    for (const char* file : {"assets/sprites/Hud.json", "assets/sprites/LevelUI.json", "assets/animators/Hud.json"}) {
       std::filesystem::copy_file(shipped / file, content / file, std::filesystem::copy_options::overwrite_existing);
     }
     EditScene(content / "scenes" / "Hud.json", moreObjects, edit);
