@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Level/HudTooltip.h"
+#include "Game/Level/Tooltip.h"
 #include "Game/Level/NoResourceEvent.h"
 #include "Game/Level/HudWorld.h"
 #include "Vantor/Common/Events/EventManager.h"
@@ -119,6 +120,32 @@ TEST(ResourceIndicatorTest, HoveringACounterShowsTheResourceNameKeyUntilThePoint
   // The key is the resource's name in lower case.
   EXPECT_EQ(tooltip.shown, std::vector<std::string>{"wood"});
   EXPECT_EQ(tooltip.hidden, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The level's tooltip, as the level UI has it, on a canvas of its own.
+const char* kTooltip = R"(,
+  {"name": "TooltipCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+    {"name": "Tooltip", "components": [
+      {"type": "RectTransform", "pivot": [0.5, 0], "sizeDelta": [440, 84]},
+      {"type": "Image", "sprite": "sprites/LevelUI/TooltipBack1", "raycastTarget": false},
+      {"type": "Tooltip", "sprites": ["sprites/LevelUI/TooltipBack1"]}],
+     "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})";
+
+TEST(ResourceIndicatorTest, WithoutAViewTheNameGoesToTheLevelsTooltipForASecond) {
+  HudWorld hud(kTooltip);
+  auto* tooltip = Level::Tooltip::ExistingInstance();
+  ASSERT_NE(tooltip, nullptr);
+  engine::PointerEventData data;
+  hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerEnter(data);
+  EXPECT_TRUE(tooltip->IsShown());
+  EXPECT_EQ(tooltip->ShownText(), "stone");
+  hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerExit(data);
+  hud.Seconds(1.1);
+  EXPECT_FALSE(tooltip->IsShown());
 }
 
 }  // namespace
