@@ -55,3 +55,17 @@ TEST(LevelNumberTextTest, ThePrefixKeyAndTheLevelsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelTimeViewTest, ADeadlineBeforeTheStartReadsZero) {
+  // The single-goal level has no three-star time: its hard-mode deadline lies ten seconds before the start.
+  hudtest::HudWorld hud("", 1, {R"("levelConfig": "levels/Hud")", R"("levelConfig": "levels/OneGoal")"});
+  auto* view = hud.ComponentOn<Level::LevelTimeView>("ParTime");
+  view->timeType = Level::TimeType::FourStar;
+  view->WriteTime();
+  EXPECT_EQ(hud.Object("ParTime")->FindChild("Time")->GetComponent<engine::ui::Text>()->GetText(), "00:00");
+  EXPECT_EQ(view->IntTime(), 0);
+}
+
+}  // namespace
