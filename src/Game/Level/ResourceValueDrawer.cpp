@@ -1,0 +1,108 @@
+#include "Game/Level/ResourceValueDrawer.h"
+
+#include <algorithm>
+
+#include "Game/Level/HudPlacement.h"
+#include "Game/Level/ResourceValueDrawerItem.h"
+#include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
+#include "Vantor/Game/Resources/Resource.h"
+#include "Vantor/Game/Resources/ResourceValue.h"
+#include "Vantor/Game/TaskManagement/TaskInQueue.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Utils/Cache/PrefabsCache.h"
+#include "engine/SceneObject.h"
+#include "engine/Waits.h"
+#include "engine/content/Registration.h"
+
+namespace Level {
+
+using ::Vantor::Common::Events::EventManager;
+using ::Vantor::Game::LevelObject::Components::Runner::RunnerBackpackEvent;
+using ::Vantor::Game::TaskManagement::TaskInQueueEvent;
+using ::Vantor::Game::TaskManagement::TaskManagerEventType;
+
+void ResourceValueDrawer::Describe(engine::TypeDescription<ResourceValueDrawer>& d) {
+  d.Optional("flightDuration", &ResourceValueDrawer::_flightDuration);
+  d.Optional("secondsBetweenResources", &ResourceValueDrawer::_secondsBetweenResources);
+  d.Optional("whiteList", &ResourceValueDrawer::_whiteList);
+  d.Field("resourceValueDrawerItemPrefab", &ResourceValueDrawer::_resourceValueDrawerItemPrefab);
+}
+
+void ResourceValueDrawer::OnCreated() {
+  auto* bus = EventManager::Instance();
+  bus->AddEventListener<TaskInQueueEvent>(this, &ResourceValueDrawer::OnTaskInQueueEvent);
+  bus->AddEventListener<RunnerBackpackEvent>(this, &ResourceValueDrawer::OnRunnerBackpackEvent);
+  _listening = true;
+}
+
+void ResourceValueDrawer::OnDestroyed() { StopListening(); }
+
+void ResourceValueDrawer::StopListening() {
+  if (!_listening) return;
+  _listening = false;
+  if (auto* bus = EventManager::ExistingInstance()) {
+    bus->RemoveEventListener<TaskInQueueEvent>(this, &ResourceValueDrawer::OnTaskInQueueEvent);
+    bus->RemoveEventListener<RunnerBackpackEvent>(this, &ResourceValueDrawer::OnRunnerBackpackEvent);
+  }
+}
+
+void ResourceValueDrawer::OnTaskInQueueEvent(const TaskInQueueEvent& event) {
+  const auto* task = event.Target();
+  if (!task) return;
+  const TaskManagerEventType type = event.EventSubtype();
+  if (type != TaskManagerEventType::TaskQueued && type != TaskManagerEventType::TaskCancelled) return;
+  auto* target = task->Target();
+  if (!target || task->ResourceCosts().empty()) return;
+  std::vector<Entry> values;
+  for (const auto& cost : task->ResourceCosts()) values.push_back({cost.Resource(), static_cast<float>(cost.ResourceCount())});
+  ShowValues(target->GetSceneObject(), std::move(values),
+             type == TaskManagerEventType::TaskQueued ? ResourceValueDrawerItem::SpentColor
+                                                       : ResourceValueDrawerItem::GainedColor);
+}
+
+void ResourceValueDrawer::OnRunnerBackpackEvent(const RunnerBackpackEvent& event) {
+  auto* runner = event.Target();
+  if (!runner || event.Resources().empty()) return;
+  auto* levelObject = runner->LevelObject();
+  if (!levelObject) return;
+  std::vector<Entry> values;
+  for (const auto* value : event.Resources()) {
+    if (value) values.push_back({value->Resource(), value->Count()});
+  }
+  ShowValues(levelObject->GetSceneObject(), std::move(values), ResourceValueDrawerItem::GainedColor);
+}
+
+bool ResourceValueDrawer::InWhiteList(const Vantor::Game::Resources::Resource* resource) const {
+  return resource && std::find(_whiteList.begin(), _whiteList.end(), resource) != _whiteList.end();
+}
+
+void ResourceValueDrawer::ShowValues(engine::SceneObject& object, std::vector<Entry> values, const std::string& color) {
+  StartRoutine(ShowRoutine(engine::Ref<engine::SceneObject>(object), std::move(values), color));
+}
+
+engine::Routine ResourceValueDrawer::ShowRoutine(engine::Ref<engine::SceneObject> object, std::vector<Entry> values,
+                                                 std::string color) {
+  for (const Entry& entry : values) {
+    if (!InWhiteList(entry.resource)) continue;
+    // The object may be gone by the next number (a cleared obstacle): the rest are not shown.
+    engine::SceneObject* over = object.Get();
+    auto* cache = Vantor::Utils::Cache::PrefabsCache::Instance();
+    if (!over || !cache) co_return;
+    engine::SceneObject* item =
+        cache->GetCachedInstanceForPrefab(_resourceValueDrawerItemPrefab.Get(), &GetSceneObject().GetTransform());
+    if (!item) co_return;
+    engine::Vector3 position = over->GetTransform().Position();
+    position.y += 1.0f;
+    PlaceOverWorldPoint(item->GetTransform(), position);
+    item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* drawerItem = item->GetComponent<ResourceValueDrawerItem>()) {
+      drawerItem->Show(entry.resource->Name(), entry.count, color, _flightDuration);
+    }
+    co_await engine::Seconds(_secondsBetweenResources);
+  }
+}
+
+}  // namespace Level
+
+ENGINE_REGISTER_COMPONENT(Level::ResourceValueDrawer, "ResourceValueDrawer")

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerBackpackEvent.h"
+#include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
+#include "Vantor/Utils/Cache/CachablePrefab.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/content/TypeDescription.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace Vantor::Game::Resources {
+class Resource;
+}
+
+namespace Level {
+
+// The parent of the floating numbers: a queued task's costs fly off its target in red, a
+// cancelled task's costs come back in green, goods a runner brings home rise green over it. One
+// number per white-listed resource, one after another with a pause between them.
+class ResourceValueDrawer : public engine::Behaviour {
+ public:
+  // One number to show.
+  struct Entry {
+    const Vantor::Game::Resources::Resource* resource = nullptr;
+    float count = 0.0f;
+  };
+
+  // Authored fields: flightDuration, secondsBetweenResources, whiteList, resourceValueDrawerItemPrefab
+  // (required).
+  static void Describe(engine::TypeDescription<ResourceValueDrawer>& d);
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+  // Shows the numbers over the object, in order, in that colour.
+  void ShowValues(engine::SceneObject& object, std::vector<Entry> values, const std::string& color);
+
+ private:
+  void OnTaskInQueueEvent(const Vantor::Game::TaskManagement::TaskInQueueEvent& event);
+  void OnRunnerBackpackEvent(const Vantor::Game::LevelObject::Components::Runner::RunnerBackpackEvent& event);
+  bool InWhiteList(const Vantor::Game::Resources::Resource* resource) const;
+  engine::Routine ShowRoutine(engine::Ref<engine::SceneObject> object, std::vector<Entry> values, std::string color);
+  void StopListening();
+
+  float _flightDuration = 1.0f;
+  float _secondsBetweenResources = 0.3f;
+  std::vector<const Vantor::Game::Resources::Resource*> _whiteList;
+  engine::Ref<Vantor::Utils::Cache::CachablePrefab> _resourceValueDrawerItemPrefab;
+  bool _listening = false;
+};
+
+}  // namespace Level

@@ -1,0 +1,75 @@
+#include "Game/Level/LevelGoalsContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Level/HudWorld.h"
+#include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/LevelGoalUI.h"
+#include "engine/Log.h"
+#include "engine/animation/Animator.h"
+
+namespace {
+
+using hudtest::HudWorld;
+using Level::LevelGoalsContainer;
+using Level::LevelGoalUI;
+
+std::vector<std::string> Texts(const HudWorld& hud) {
+  std::vector<std::string> texts;
+  for (LevelGoalUI* line : hud.ComponentOn<LevelGoalsContainer>("Goals")->Lines()) texts.push_back(line->Text());
+  return texts;
+}
+
+TEST(LevelGoalsContainerTest, OneLinePerGoalWithItsCountOnTheBackgroundForSeveral) {
+  HudWorld hud;
+  EXPECT_EQ(Texts(hud), (std::vector<std::string>{"hud_goal_tasks (0/3)", "hud_goal_stone (5/9)", "hud_goal_shrine"}));
+  EXPECT_TRUE(hud.Object("SeveralGoals")->ActiveSelf());
+  EXPECT_FALSE(hud.Object("OneGoal")->ActiveSelf());
+  // The lines sit in the list's container, in goal order.
+  const auto lines = hud.ComponentOn<LevelGoalsContainer>("Goals")->Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  for (LevelGoalUI* line : lines) EXPECT_EQ(line->GetTransform().Parent(), &hud.Object("Lines")->GetTransform());
+}
+
+TEST(LevelGoalsContainerTest, TheLinesCountAsTheLevelGoesAndCompleteTheirGoals) {
+  HudWorld hud;
+  ASSERT_NE(hud.Order("BuildMill", "Mill"), nullptr);
+  ASSERT_NE(hud.Order("ClearTree", "Tree"), nullptr);
+  auto* config = hud.GameLevel()->GameConfig();
+  auto goals = config->WinConditions();
+  ASSERT_EQ(goals.size(), 3u);
+  bool sawOneOfThree = false;
+  engine::Log::ResetCounters();
+  for (int frame = 0; frame < 1800 && !(goals[0]->IsComplete() && goals[1]->IsComplete()); ++frame) {
+    hud.Frames(1);
+    sawOneOfThree = sawOneOfThree || Texts(hud)[0] == "hud_goal_tasks (1/3)";
+  }
+  EXPECT_TRUE(sawOneOfThree);
+  EXPECT_EQ(Texts(hud), (std::vector<std::string>{"hud_goal_tasks (3/3)", "hud_goal_stone (9/9)", "hud_goal_shrine"}));
+  // The two reached goals have their ticks; the shrine's does not.
+  hud.Frames(2);
+  const auto lines = hud.ComponentOn<LevelGoalsContainer>("Goals")->Lines();
+  std::vector<bool> ticked;
+  std::vector<bool> flagged;
+  for (LevelGoalUI* line : lines) {
+    ticked.push_back(line->GetSceneObject().FindChild("Tick")->ActiveSelf());
+    flagged.push_back(line->GetSceneObject().GetComponent<engine::Animator>()->GetBool("GoalComplete"));
+  }
+  EXPECT_EQ(ticked, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(flagged, (std::vector<bool>{true, true, false}));
+  // The lines have no chime in the fixture: each completion says so.
+  EXPECT_EQ(engine::Log::WarningCount(), 2);
+  EXPECT_NE(engine::Log::LastWarning().find("Sound is null"), std::string::npos);
+}
+
+TEST(LevelGoalsContainerTest, ASingleGoalShowsOnTheSmallBackground) {
+  HudWorld hud("", 1, {R"("levelConfig": "levels/Hud")", R"("levelConfig": "levels/OneGoal")"});
+  EXPECT_EQ(Texts(hud), std::vector<std::string>{"hud_goal_shrine"});
+  EXPECT_TRUE(hud.Object("OneGoal")->ActiveSelf());
+  EXPECT_FALSE(hud.Object("SeveralGoals")->ActiveSelf());
+}
+
+}  // namespace
