@@ -23,6 +23,7 @@ void LevelButton::Describe(engine::TypeDescription<LevelButton>& d) {
   d.Optional("stars3Sprite", &LevelButton::_stars3Sprite);
   d.Optional("stars4Sprite", &LevelButton::_stars4Sprite);
   d.Optional("stars5Sprite", &LevelButton::_stars5Sprite);
+  d.Optional("bonusLevelNum", &LevelButton::_bonusLevelNum);
 }
 
 bool LevelButton::IsBonus() const {
