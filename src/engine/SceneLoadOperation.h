@@ -8,11 +8,11 @@ namespace engine {
 
 class World;
 
-// A scene loading in the background (World::LoadSceneAsync). Loading goes up to 0.9 and stops
-// there while activation is held back; once activation is allowed, the new scene replaces the
-// loaded ones at the end of a frame and the operation completes at 1. Content scenes load at
-// once, but the first poll, in the frame of the request, still sees 0: code that watches the
-// progress sees it move.
+// A scene loading in the background (World::LoadSceneAsync). Loading goes up to 0.9, frame by frame
+// as the scene loader says (SceneLoader::LoadProgress), and stops there while activation is held
+// back; once activation is allowed, the new scene replaces the loaded ones at the end of a frame
+// and the operation completes at 1. Content scenes load at once, but the first poll, in the frame
+// of the request, still sees 0: code that watches the progress sees it move.
 //
 // A scene the loader does not know fails at the end of the frame of the request: Failed() is set,
 // Error() says why, and the operation is done without touching the loaded scenes.
@@ -30,12 +30,11 @@ class SceneLoadOperation : public AsyncOperation {
 
  private:
   friend class World;
-  explicit SceneLoadOperation(std::string sceneName, long long frame)
-      : _sceneName(std::move(sceneName)), _requestFrame(frame) {}
+  explicit SceneLoadOperation(std::string sceneName) : _sceneName(std::move(sceneName)) {}
   void Fail(std::string error);
 
   std::string _sceneName;
-  long long _requestFrame;
+  int _framesLoading = 0;
   float _progress = 0.0f;
   bool _allowSceneActivation = true;
   bool _done = false;

@@ -360,7 +360,7 @@ bool World::LoadSceneNow(const std::string& name) {
 }
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& name) {
-  std::shared_ptr<SceneLoadOperation> operation(new SceneLoadOperation(name, _time.frameCount));
+  std::shared_ptr<SceneLoadOperation> operation(new SceneLoadOperation(name));
   if (_pendingLoad) _pendingLoad->Fail("the load of \"" + _pendingLoad->SceneName() + "\" was replaced by another");
   _pendingLoad = operation;
   return operation;
@@ -368,8 +368,8 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& nam
 
 void World::AdvanceSceneLoad() {
   if (!_pendingLoad) return;
-  // The scene's content is at hand at once: loaded by the end of the frame it was asked for, or
-  // failed then when the project has no such scene.
+  // Loading fails at the end of the frame it was asked for when the project has no such scene;
+  // else it advances as the loader says, frame by frame.
   if (_pendingLoad->_progress < SceneLoadOperation::LoadedProgress) {
     if (_pendingLoad->_sceneName.empty() || (_sceneLoader && !_sceneLoader->HasScene(_pendingLoad->_sceneName))) {
       std::shared_ptr<SceneLoadOperation> failed = std::exchange(_pendingLoad, nullptr);
@@ -377,7 +377,10 @@ void World::AdvanceSceneLoad() {
       Log::Error(failed->Error());
       return;
     }
-    _pendingLoad->_progress = SceneLoadOperation::LoadedProgress;
+    ++_pendingLoad->_framesLoading;
+    const float progress = _sceneLoader ? _sceneLoader->LoadProgress(_pendingLoad->_sceneName, _pendingLoad->_framesLoading)
+                                        : SceneLoadOperation::LoadedProgress;
+    _pendingLoad->_progress = std::clamp(progress, _pendingLoad->_progress, SceneLoadOperation::LoadedProgress);
     return;
   }
   if (!_pendingLoad->_allowSceneActivation) return;

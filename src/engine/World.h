@@ -29,6 +29,12 @@ class SceneLoader {
   // Creates the scene's objects in the world's active scene. Errors are logged; false when the
   // scene could not be built.
   virtual bool BuildScene(World& world, const std::string& name) = 0;
+  // How far a background load of the scene has come (0 to 0.9, loaded) after that many frames:
+  // content scenes are at hand at once, loaded by the end of the frame they were asked for.
+  virtual float LoadProgress(const std::string& name, int framesLoading) const {
+    (void)name;
+    return framesLoading >= 1 ? 0.9f : 0.0f;
+  }
 };
 
 // Subsystems that advance in the frame's later phases (animators, tweens) or draw.

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Waits.h"
 #include "engine/World.h"
+#include "engine/content/Registration.h"
 #include "engine/render/Screen.h"
 
 namespace Startup {
@@ -51,6 +52,8 @@ void QuitAsSecondInstance() {
   if (engine::World* world = engine::World::Current()) world->RequestQuit(ScreensizeManager::AnotherInstanceExitStatus);
 }
 }  // namespace
+
+void ScreensizeManager::Describe(engine::TypeDescription<ScreensizeManager>&) {}
 
 bool ScreensizeManager::EnsureSingleInstance() {
   LockStatics& statics = Lock();
@@ -123,8 +126,9 @@ ScreensizeManager::WindowMode ScreensizeManager::ComputeWindowMode(bool fullscre
 }
 
 void ScreensizeManager::Init() {
-  if (!EnsureSingleInstance()) return;
+  // Fixes the profiles directory, takes the lock there and only then opens the store.
   Profile::KestraPlayerProfile::Initialize();
+  if (InstanceLockState() == LockState::HeldByAnotherInstance) return;
   SetWindowTitle(std::string(Profile::ProfileLocation::ProductFolder()));
   StartRoutine(ScreenCheck(true));
 }
@@ -171,3 +175,5 @@ engine::Routine ScreensizeManager::ScreenCheck(bool switchToSplash) {
 }
 
 }  // namespace Startup
+
+ENGINE_REGISTER_COMPONENT(Startup::ScreensizeManager, "ScreensizeManager")

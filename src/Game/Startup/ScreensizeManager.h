@@ -6,6 +6,7 @@
 
 #include "Vantor/Utils/Singleton/ApplicationSingleton.h"
 #include "engine/Routine.h"
+#include "engine/content/TypeDescription.h"
 
 namespace Startup {
 
@@ -38,6 +39,9 @@ class ScreensizeManager : public Vantor::Utils::Singleton::ApplicationSingleton<
   static constexpr int AnotherInstanceExitStatus = 3;
 
   enum class LockState { NotTried, Taken, HeldByAnotherInstance, Unavailable };
+
+  // No authored fields: {"type": "ScreensizeManager"}.
+  static void Describe(engine::TypeDescription<ScreensizeManager>& d);
 
   // Takes the lock in the profiles directory now fixed (ProfileManager::ProfilesPath()), creating
   // the directory when needed. Taking it again in the same directory keeps it; another directory
