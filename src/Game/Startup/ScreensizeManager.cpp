@@ -60,6 +60,7 @@ bool ScreensizeManager::EnsureSingleInstance() {
   const fs::path& directory = ProfileManager::ProfilesPath();
   if (statics.state == LockState::Taken && statics.directory == directory && statics.lock && statics.lock->Taken()) return true;
   if (statics.state == LockState::Unavailable && statics.directory == directory) return true;
+  const bool toldBefore = statics.state == LockState::HeldByAnotherInstance && statics.directory == directory;
   statics.lock.reset();
   statics.directory = directory;
   ProfileManager::SetLockedOut(false);
@@ -82,6 +83,8 @@ bool ScreensizeManager::EnsureSingleInstance() {
   if (lock.Busy()) {
     statics.state = LockState::HeldByAnotherInstance;
     ProfileManager::SetLockedOut(true);
+    // Every start-up step that needs the store asks again; the news is told and acted on once.
+    if (toldBefore) return false;
     engine::Log::Error("Another instance of the game is running (" + lock.Error() + "); this one quits");
     QuitAsSecondInstance();
     return false;

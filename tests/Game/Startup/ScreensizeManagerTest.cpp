@@ -93,6 +93,11 @@ TEST_F(InstanceLockTest, ALockHeldElsewhereLocksTheStoreOutAndQuits) {
   EXPECT_EQ(ScreensizeManager::InstanceLockState(), ScreensizeManager::LockState::HeldByAnotherInstance);
   EXPECT_TRUE(ProfileManager::LockedOut());
   EXPECT_EQ(quits, 1);
+  // Asked again by the next start-up step: still refused, told once.
+  const int errors = engine::Log::ErrorCount();
+  EXPECT_FALSE(ScreensizeManager::EnsureSingleInstance());
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(engine::Log::ErrorCount(), errors);
   // The store of this instance reads and writes nothing.
   ProfileManager store;
   store.Init();
