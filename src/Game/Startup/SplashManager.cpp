@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Methods.h"
 #include "engine/Paths.h"
+#include "engine/Time.h"
 #include "engine/Waits.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
@@ -31,6 +32,7 @@ using Vantor::Common::SceneManagement::SceneSwitcher;
 
 namespace {
 constexpr std::string_view kTitleKey = "application_name";
+constexpr double kLanguageWait = 1.0;
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -147,6 +149,8 @@ void SplashManager::OnCreated() {
   _canSkip = true;
   Profile::KestraPlayerProfile::Initialize();
   Level::SaveActivePlayer();
+  // The language starts loading now; the title gets its text once it is in.
+  LocalizationManager::Instance();
   ShowTitle();
   if (!_cheatsMarkerFile.empty() && PlainFileName(_cheatsMarkerFile) &&
       engine::Files::Exists(engine::Paths::StreamingAssets() / _cheatsMarkerFile)) {
@@ -170,7 +174,11 @@ engine::Routine SplashManager::ReadList() {
   const auto path = engine::Paths::StreamingAssets() / std::string(ListFile);
   auto request = engine::FileRequest::Read(path);
   co_await engine::Await(request);
-  // The language has had time to load: the title gets its text.
+  // The language is given a second to come in.
+  const double languageDeadline = engine::Time::RealTime() + kLanguageWait;
+  co_await engine::Until([languageDeadline] {
+    return LocalizationManager::IsInited() || engine::Time::RealTime() >= languageDeadline;
+  });
   if (LocalizationManager::IsInited()) ShowTitle();
   if (request->Bytes()) {
     for (SplashImage& splash : ParseList(*request->Bytes(), path.string())) _splashes.push_back(std::move(splash));
