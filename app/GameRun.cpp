@@ -5,6 +5,8 @@
 
 #include "GameContent.h"
 #include "Game/Profile/ProfileLocation.h"
+#include "Game/Startup/ScreensizeManager.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -32,12 +34,22 @@ int WriteReport(engine::World& world, const RunOptions& options, std::ostream& o
   }
   return 0;
 }
+// Whether this run stopped because another instance holds the profiles: it says so, and nothing of
+// the run is saved (the store never opened).
+bool AnotherInstanceRuns(const engine::World& world, std::ostream& err) {
+  if (!world.QuitRequested() || world.QuitStatus() != Startup::ScreensizeManager::AnotherInstanceExitStatus) return false;
+  err << "kestra: another instance of the game is running with the profiles in "
+      << Profile::ProfileLocation::Directory().string() << "; this one quits\n";
+  return true;
+}
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
+  // --profiles and --windowed hold for this run only; the profile keeps its own window mode.
   if (!options.profiles.empty()) Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
+  Startup::ScreensizeManager::SetWindowedOverride(options.windowed);
   engine::RunReport::AddSection("profilesDir", [](engine::World&, nlohmann::json& report) {
     report["profilesDir"] = Profile::ProfileLocation::Directory().string();
   });
@@ -105,11 +117,13 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     err << "the scene \"" << scene << "\" could not be built\n";
     return 1;
   }
+  if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
 
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     world.Step();
-    if (world.GetInput().quitRequested || (window && window->QuitRequested())) break;
+    if (world.QuitRequested() || world.GetInput().quitRequested || (window && window->QuitRequested())) break;
   }
+  if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
   int status = options.headless ? WriteReport(world, options, out, err) : 0;
   if (!options.screenshot.empty()) {
     const engine::Screenshot& shot = options.headless
@@ -120,6 +134,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       status = 1;
     }
   }
+  if (world.QuitRequested() && world.QuitStatus() != 0) status = world.QuitStatus();
+  // The player's final save, before anything is torn down.
+  if (auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance()) store->SaveAtExit();
   world.Shutdown();
   return status;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Log.h"
+#include "engine/SceneLoadOperation.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -349,9 +350,53 @@ bool World::LoadSceneNow(const std::string& name) {
   _scenes.clear();
   _scenes.push_back(std::make_unique<Scene>(name));
   _activeScene = _scenes.back().get();
-  if (!_sceneLoader) return true;
-  BuildScope scope(*this);
-  return _sceneLoader->BuildScene(*this, name);
+  bool built = true;
+  if (_sceneLoader) {
+    BuildScope scope(*this);
+    built = _sceneLoader->BuildScene(*this, name);
+  }
+  _activeSceneChanged.Raise(name);
+  return built;
+}
+
+std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& name) {
+  std::shared_ptr<SceneLoadOperation> operation(new SceneLoadOperation(name));
+  if (_pendingLoad) _pendingLoad->Fail("the load of \"" + _pendingLoad->SceneName() + "\" was replaced by another");
+  _pendingLoad = operation;
+  return operation;
+}
+
+void World::AdvanceSceneLoad() {
+  if (!_pendingLoad) return;
+  // Loading fails at the end of the frame it was asked for when the project has no such scene;
+  // else it advances as the loader says, frame by frame.
+  if (_pendingLoad->_progress < SceneLoadOperation::LoadedProgress) {
+    if (_pendingLoad->_sceneName.empty() || (_sceneLoader && !_sceneLoader->HasScene(_pendingLoad->_sceneName))) {
+      std::shared_ptr<SceneLoadOperation> failed = std::exchange(_pendingLoad, nullptr);
+      failed->Fail("Scene not found: \"" + failed->_sceneName + "\"");
+      Log::Error(failed->Error());
+      return;
+    }
+    ++_pendingLoad->_framesLoading;
+    const float progress = _sceneLoader ? _sceneLoader->LoadProgress(_pendingLoad->_sceneName, _pendingLoad->_framesLoading)
+                                        : SceneLoadOperation::LoadedProgress;
+    _pendingLoad->_progress = std::clamp(progress, _pendingLoad->_progress, SceneLoadOperation::LoadedProgress);
+    return;
+  }
+  if (!_pendingLoad->_allowSceneActivation) return;
+  std::shared_ptr<SceneLoadOperation> operation = std::exchange(_pendingLoad, nullptr);
+  if (!LoadSceneNow(operation->_sceneName)) {
+    operation->Fail("the scene \"" + operation->_sceneName + "\" could not be built");
+    return;
+  }
+  operation->_progress = 1.0f;
+  operation->_done = true;
+}
+
+void World::RequestQuit(int status) {
+  if (_quitRequested) return;
+  _quitRequested = true;
+  _quitStatus = status;
 }
 
 void World::Shutdown() {
@@ -481,6 +526,7 @@ void World::Step() {
     std::string name = std::exchange(_pendingScene, std::string());
     LoadSceneNow(name);
   }
+  AdvanceSceneLoad();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Callbacks.h"
 #include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
@@ -18,6 +19,7 @@ namespace engine {
 
 class Backend;
 class Physics2D;
+class SceneLoadOperation;
 
 // Builds scenes by name; the content layer provides one.
 class SceneLoader {
@@ -27,6 +29,12 @@ class SceneLoader {
   // Creates the scene's objects in the world's active scene. Errors are logged; false when the
   // scene could not be built.
   virtual bool BuildScene(World& world, const std::string& name) = 0;
+  // How far a background load of the scene has come (0 to 0.9, loaded) after that many frames:
+  // content scenes are at hand at once, loaded by the end of the frame they were asked for.
+  virtual float LoadProgress(const std::string& name, int framesLoading) const {
+    (void)name;
+    return framesLoading >= 1 ? 0.9f : 0.0f;
+  }
 };
 
 // Subsystems that advance in the frame's later phases (animators, tweens) or draw.
@@ -108,9 +116,21 @@ class World {
   void LoadScene(const std::string& name);
   // Switches now (start-up and tests). Returns false when the scene is unknown or failed to build.
   bool LoadSceneNow(const std::string& name);
-  bool SceneSwitchPending() const { return !_pendingScene.empty(); }
+  bool SceneSwitchPending() const { return !_pendingScene.empty() || _pendingLoad != nullptr; }
+  // Starts loading a scene in the background (see SceneLoadOperation); the new scene replaces the
+  // loaded ones at the end of the frame in which it is loaded and its activation is allowed. A
+  // later request abandons an earlier one that has not been activated (it fails).
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  // Raised after a new active scene has been built (by LoadSceneNow, LoadScene or LoadSceneAsync),
+  // with its name.
+  Callbacks<const std::string&>& ActiveSceneChanged() { return _activeSceneChanged; }
   // Tears down every scene object, then the surviving ones.
   void Shutdown();
+
+  // ---- ending the application: the frame loop stops after the current frame
+  void RequestQuit(int status = 0);
+  bool QuitRequested() const { return _quitRequested; }
+  int QuitStatus() const { return _quitStatus; }
 
   // ---- the frame
   void SetBackend(Backend* backend) { _backend = backend; }
@@ -178,6 +198,7 @@ class World {
   void RunFirstFrames();
   void RunFrames();
   void ProcessDestroyQueue();
+  void AdvanceSceneLoad();
   void TearDown(const std::vector<SceneObject*>& roots);
   void DeleteObjects(const std::vector<SceneObject*>& roots);
   void DestroyComponentNow(Component& component);
@@ -197,6 +218,10 @@ class World {
   int _buildDepth = 0;
   long long _nextCreationIndex = 0;
   std::string _pendingScene;
+  std::shared_ptr<SceneLoadOperation> _pendingLoad;
+  Callbacks<const std::string&> _activeSceneChanged;
+  bool _quitRequested = false;
+  int _quitStatus = 0;
   SceneLoader* _sceneLoader = nullptr;
   Backend* _backend = nullptr;
   double _defaultFrameSeconds = 1.0 / 60.0;

@@ -1,15 +1,14 @@
 #include "Game/Level/LevelSceneSwitch.h"
 
-#include "engine/Time.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcher.h"
 #include "engine/World.h"
 
 namespace Level {
 
 void SwitchScene(const std::string& sceneName) {
   engine::World* world = engine::World::Current();
-  if (!world) return;
-  engine::Time::SetTimeScale(1.0f);
-  world->LoadScene(sceneName.empty() ? std::string("Map") : sceneName);
+  if (!world || !world->IsPlaying()) return;
+  if (auto* switcher = ::Vantor::Common::SceneManagement::SceneSwitcher::Instance()) switcher->SwitchScene(sceneName);
 }
 
 std::string ActiveSceneName() {

@@ -4,9 +4,8 @@
 
 namespace Level {
 
-// How the level's screens change scenes: the active scene is replaced by the named one at the end
-// of the frame, with game time running again. An empty name goes back to the world map, the scene
-// every level returns to.
+// The level screens' way to change scenes: the scene switcher's SwitchScene (an empty name goes
+// back to the previous scene, the world map for a level entered from it).
 void SwitchScene(const std::string& sceneName);
 
 // The name of the scene now active ("" without a running world).

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/Main/IWindowBackdrop.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/content/Registration.h"
 #include "engine/tween/Tweens.h"
 
@@ -38,6 +40,8 @@ void Window::Show() {
   if (current && current != this) {
     Stack().push_back(engine::Ref<Window>(current));
     current->AnimatedHide(false);
+  } else if (!current) {
+    if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<IWindowBackdrop>()) backdrop->Hide();
   }
   Current() = engine::Ref<Window>(this);
   AnimatedShow();

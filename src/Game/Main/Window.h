@@ -10,7 +10,8 @@
 namespace Main {
 
 // The base of every modal screen. One window is current at a time; opening another pushes the
-// current one on a stack and hides it, and closing a window reopens the one below. Windows open and
+// current one on a stack and hides it, and closing a window reopens the one below. The first window
+// opened while none is current hides the scene's backdrop (an IWindowBackdrop component). Windows open and
 // close with a 0.1 s scale tween on real time, so they work over a paused level. When any window's
 // object is destroyed the stack is emptied (a new scene starts with no open window).
 class Window : public engine::Behaviour {

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 
 #include "Game/Profile/ProfileLocation.h"
+#include "Game/Startup/ScreensizeManager.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Common/Profiles/Serialization/DictionaryForm.h"
@@ -72,6 +73,9 @@ void KestraPlayerProfile::Initialize() {
   engine::World* world = engine::World::Current();
   if (world != nullptr && InitializedRun() == world->Serial()) return;
   ProfileManager::SetProfilesPath(ProfileLocation::Directory());
+  // The single-instance lock comes before anything reads or writes the store; an instance that
+  // finds another one running leaves the profiles alone and quits.
+  if (!Startup::ScreensizeManager::EnsureSingleInstance()) return;
   ProfileManager* store = ProfileManager::Instance();
   if (store != nullptr && store->GetActiveProfile<KestraPlayerProfile>() == nullptr) {
     store->SetActiveProfile<KestraPlayerProfile>("");

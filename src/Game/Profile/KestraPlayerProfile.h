@@ -19,8 +19,10 @@ class KestraPlayerProfile : public Vantor::Common::Profiles::PlayerProfile {
   static constexpr std::string_view postfix = "CE";
   static constexpr std::int32_t DefaultGameMode = 1;
 
-  // Start-up: fixes the profiles directory (ProfileLocation), opens the store and makes sure a
-  // profile is active, the empty-named one when there is none. Only the first call of a run acts.
+  // Start-up: fixes the profiles directory (ProfileLocation), takes the single-instance lock
+  // there (Startup::ScreensizeManager), opens the store and makes sure a profile is active, the
+  // empty-named one when there is none. Only the first call of a run acts. When another instance
+  // holds the lock the store is not opened and this instance quits.
   static void Initialize();
 
   std::string_view FullClassName() const override { return ClassName; }

@@ -8,6 +8,9 @@ struct ScreenState {
   float pixelScale = 1.0f;
   bool fullscreen = false;
   bool keepAwake = false;
+  int displayWidth = 0;
+  int displayHeight = 0;
+  std::string title;
   Screen::Controller* controller = nullptr;
 };
 ScreenState& State() {
@@ -21,6 +24,25 @@ int Screen::Height() { return State().height; }
 float Screen::PixelScale() { return State().pixelScale; }
 bool Screen::Fullscreen() { return State().fullscreen; }
 bool Screen::KeepAwake() { return State().keepAwake; }
+int Screen::DisplayWidth() { return State().displayWidth > 0 ? State().displayWidth : State().width; }
+int Screen::DisplayHeight() { return State().displayHeight > 0 ? State().displayHeight : State().height; }
+const std::string& Screen::WindowTitle() { return State().title; }
+
+void Screen::SetWindowTitle(const std::string& title) {
+  State().title = title;
+  if (State().controller) State().controller->ApplyWindowTitle(title);
+}
+
+void Screen::ReportDisplaySize(int width, int height) {
+  if (width == 0 && height == 0) {
+    State().displayWidth = 0;
+    State().displayHeight = 0;
+    return;
+  }
+  if (width <= 0 || height <= 0) return;
+  State().displayWidth = width;
+  State().displayHeight = height;
+}
 
 void Screen::SetFullscreen(bool fullscreen) {
   State().fullscreen = fullscreen;

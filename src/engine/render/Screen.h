@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The picture the game draws into: its size in pixels and, with a window, the window's mode.
@@ -14,6 +16,7 @@ class Screen {
     virtual void ApplyFullscreen(bool fullscreen) = 0;
     virtual void ApplyWindowSize(int width, int height) = 0;
     virtual void ApplyKeepAwake(bool keepAwake) = 0;
+    virtual void ApplyWindowTitle(const std::string& title) { (void)title; }
   };
 
   // Drawable pixels (1920x1080 until a backend says otherwise).
@@ -25,6 +28,13 @@ class Screen {
   static void SetFullscreen(bool fullscreen);
   // Window size in points, and the mode.
   static void SetResolution(int width, int height, bool fullscreen);
+  // The resolution of the display the game runs on, in pixels (the drawn picture's size until a
+  // backend says otherwise).
+  static int DisplayWidth();
+  static int DisplayHeight();
+  // The desktop window's title (kept without a window).
+  static const std::string& WindowTitle();
+  static void SetWindowTitle(const std::string& title);
   // Keeps the display from sleeping while the game runs.
   static bool KeepAwake();
   static void SetKeepAwake(bool keepAwake);
@@ -33,6 +43,8 @@ class Screen {
   static void SetController(Controller* controller);
   static void ReportSize(int width, int height, float pixelScale = 1.0f);
   static void ReportFullscreen(bool fullscreen);
+  // Zero or negative sizes are ignored; 0, 0 goes back to following the drawn picture's size.
+  static void ReportDisplaySize(int width, int height);
 };
 
 }  // namespace engine

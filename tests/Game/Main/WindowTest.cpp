@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Level/GameLevelWorld.h"
+#include "Game/Main/IWindowBackdrop.h"
 
 namespace {
 
@@ -118,6 +119,28 @@ TEST_F(WindowTest, ADestroyedWindowEmptiesTheStack) {
   game.Frames(1);
   EXPECT_EQ(Window::CurrentWindow(), nullptr);
   EXPECT_TRUE(Window::WindowsStack().empty());
+}
+
+// A scene's backdrop that counts how often it was asked to go away.
+class CountingBackdrop : public engine::Behaviour, public Main::IWindowBackdrop {
+ public:
+  void Hide() override { ++hidden; }
+  int hidden = 0;
+};
+
+TEST_F(WindowTest, OnlyTheFirstWindowOverAnEmptyStackHidesTheBackdrop) {
+  auto* backdrop = game.world.CreateObject("Backdrop")->AddComponent<CountingBackdrop>();
+  a->Show();
+  EXPECT_EQ(backdrop->hidden, 1);
+  b->Show();
+  Settle();
+  b->Close();
+  Settle();
+  EXPECT_EQ(backdrop->hidden, 1);
+  a->Close();
+  Settle();
+  c->Show();
+  EXPECT_EQ(backdrop->hidden, 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The cursor and window-mode requests without a window: kept for the game to read back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Cursor.h"
 #include "engine/render/DrawingFixture.h"
 #include "engine/render/Screen.h"
@@ -35,6 +38,36 @@ TEST(ScreenTest, ASizeOfNothingIsIgnored) {
   engine::Screen::ReportSize(0, 600);
   EXPECT_EQ(engine::Screen::Width(), 800);
   EXPECT_EQ(engine::Screen::Height(), 600);
+}
+
+// A window that records what it was asked to do.
+struct RecordingWindow : engine::Screen::Controller {
+  void ApplyFullscreen(bool) override {}
+  void ApplyWindowSize(int, int) override {}
+  void ApplyKeepAwake(bool) override {}
+  void ApplyWindowTitle(const std::string& title) override { titles.push_back(title); }
+  std::vector<std::string> titles;
+};
+
+TEST(ScreenTest, TheTitleIsKeptAndGivenToTheWindow) {
+  RecordingWindow window;
+  engine::Screen::SetController(&window);
+  engine::Screen::SetWindowTitle("Kestra");
+  engine::Screen::SetController(nullptr);
+  engine::Screen::SetWindowTitle("Kestra 2");
+  EXPECT_EQ(window.titles, (std::vector<std::string>{"Kestra"}));
+  EXPECT_EQ(engine::Screen::WindowTitle(), "Kestra 2");
+}
+
+TEST(ScreenTest, TheDisplayFollowsThePictureUntilABackendReportsIt) {
+  engine::Screen::ReportSize(800, 600);
+  EXPECT_EQ(engine::Screen::DisplayWidth(), 800);
+  engine::Screen::ReportDisplaySize(2560, 1440);
+  engine::Screen::ReportDisplaySize(-1, 1440);
+  EXPECT_EQ(engine::Screen::DisplayWidth(), 2560);
+  EXPECT_EQ(engine::Screen::DisplayHeight(), 1440);
+  engine::Screen::ReportDisplaySize(0, 0);
+  EXPECT_EQ(engine::Screen::DisplayHeight(), 600);
 }
 
 }  // namespace

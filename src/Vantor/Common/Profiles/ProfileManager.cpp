@@ -20,6 +20,7 @@ namespace {
 struct StoreStatics {
   fs::path profilesPath;
   bool currentProfileCorrupted = false;
+  bool lockedOut = false;
   std::string corruptedProfileName;
 };
 
@@ -40,12 +41,15 @@ std::string Quoted(const fs::path& path) {
 
 const fs::path& ProfileManager::ProfilesPath() { return Statics().profilesPath; }
 void ProfileManager::SetProfilesPath(fs::path path) { Statics().profilesPath = std::move(path); }
+bool ProfileManager::LockedOut() { return Statics().lockedOut; }
+void ProfileManager::SetLockedOut(bool lockedOut) { Statics().lockedOut = lockedOut; }
 bool ProfileManager::CurrentProfileCorrupted() { return Statics().currentProfileCorrupted; }
 void ProfileManager::SetCurrentProfileCorrupted(bool corrupted) { Statics().currentProfileCorrupted = corrupted; }
 const std::string& ProfileManager::CorruptedProfileName() { return Statics().corruptedProfileName; }
 void ProfileManager::SetCorruptedProfileName(std::string name) { Statics().corruptedProfileName = std::move(name); }
 
 void ProfileManager::Init() {
+  if (LockedOut()) return;
   _initialized = true;
   _profileCollectionPath = ProfilesPath() / std::string(CollectionFileName);
   LoadIndex();
@@ -58,6 +62,8 @@ void ProfileManager::OnDestroyed() {
 }
 
 void ProfileManager::SaveAtExit() {
+  if (!_initialized || _savedAtExit || LockedOut()) return;
+  _savedAtExit = true;
   if (_activeProfile != nullptr) WriteActiveProfile();
   WriteIndex();
 }
@@ -207,6 +213,7 @@ void ProfileManager::WriteIndex() {
 }
 
 bool ProfileManager::Activate(const std::string& profileName, const ProfileFormat::Factory& create) {
+  if (!_initialized) return false;
   if (const std::string problem = ProfileFileName::Problem(profileName); !problem.empty()) {
     Log::Error("player name \"" + profileName + "\" " + problem);
     return false;
@@ -263,6 +270,7 @@ bool ProfileManager::Activate(const std::string& profileName, const ProfileForma
 }
 
 bool ProfileManager::RenameActiveProfile(std::string profileName) {
+  if (!_initialized) return false;
   if (_activeProfile == nullptr || !_profileCollection.ActiveProfileName()) {
     Log::Error("there is no active player to rename");
     return false;
@@ -318,6 +326,7 @@ bool ProfileManager::RenameActiveProfile(std::string profileName) {
 }
 
 bool ProfileManager::Delete(const std::string& profileName, const ProfileFormat::Factory& create) {
+  if (!_initialized) return false;
   if (!IsListed(profileName)) {
     Log::Warning("there is no player \"" + profileName + "\" to delete");
     return false;

@@ -35,6 +35,10 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   // Set when the active player's file could not be read; cleared by the screen that reports it.
   static bool CurrentProfileCorrupted();
   static void SetCurrentProfileCorrupted(bool corrupted);
+  // Set when another running instance holds the profiles directory: the store then reads and
+  // writes nothing (no index, no player, no final save) and every change is refused.
+  static bool LockedOut();
+  static void SetLockedOut(bool lockedOut);
   static const std::string& CorruptedProfileName();
   static void SetCorruptedProfileName(std::string name);
 
@@ -47,7 +51,8 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   void Init() override;
   // The singleton's own clean-up, then the final save when this store was the instance.
   void OnDestroyed() override;
-  // The final save: the active profile, then the index.
+  // The final save: the active profile, then the index. Runs once; the application calls it
+  // explicitly before it ends, and the store's own destruction then has nothing left to do.
   void SaveAtExit();
 
   const std::optional<std::string>& ActiveProfileName() const { return _profileCollection.ActiveProfileName(); }
@@ -97,6 +102,7 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   std::filesystem::path FileFor(std::string_view name) const;
 
   bool _initialized = false;
+  bool _savedAtExit = false;
   std::filesystem::path _profileCollectionPath;
   ProfileCollection _profileCollection;
   std::unique_ptr<PlayerProfile> _activeProfile;

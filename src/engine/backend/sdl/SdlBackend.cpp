@@ -76,8 +76,17 @@ struct SdlBackend::Impl final : Screen::Controller {
     }
   }
 
+  void ApplyWindowTitle(const std::string& title) override {
+    if (window) SDL_SetWindowTitle(window, title.c_str());
+  }
+
   void ReportScreen() {
     if (!window || !renderer) return;
+    SDL_DisplayMode display;
+    const int displayIndex = SDL_GetWindowDisplayIndex(window);
+    if (displayIndex >= 0 && SDL_GetDesktopDisplayMode(displayIndex, &display) == 0) {
+      Screen::ReportDisplaySize(display.w, display.h);
+    }
     int w = 0;
     int h = 0;
     int points = 1;
@@ -156,6 +165,8 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
   _impl->context = std::make_unique<SdlDrawContext>(_impl->renderer);
   _impl->ReportScreen();
   Screen::SetController(_impl.get());
+  if (!Screen::WindowTitle().empty()) _impl->ApplyWindowTitle(Screen::WindowTitle());
+  if (Screen::KeepAwake()) _impl->ApplyKeepAwake(true);
   _impl->lastCounter = SDL_GetPerformanceCounter();
   // Sound is not needed to play: without a device the game runs silent (one warning).
   AudioDevice::Use(SdlAudioDevice::OpenOrSilent());
