@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameContent.h"
+#include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
   if (!options.profiles.empty()) Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
+  Main::ProfileSettings::SetWindowedOverride(options.windowed);
   engine::RunReport::AddSection("profilesDir", [](engine::World&, nlohmann::json& report) {
     report["profilesDir"] = Profile::ProfileLocation::Directory().string();
   });

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Vector2.h"
+
+namespace engine {
+class Sprite;
+}
+namespace Profile {
+class KestraPlayerProfile;
+}
+
+namespace Main {
+
+// Carries a player's settings out in the running game: volumes, window mode and pointer. The
+// screens call it whenever the player or an option changes.
+class ProfileSettings {
+ public:
+  // Sound effects play at the listener's volume, the music at its own.
+  static void ApplyVolumes(const Profile::KestraPlayerProfile& profile);
+  // Full screen or windowed as the profile says, unless this run was started windowed.
+  static void ApplyWindowMode(const Profile::KestraPlayerProfile& profile);
+  // The system pointer, or the game's own cursor when one is set.
+  static void ApplyCursor(const Profile::KestraPlayerProfile& profile);
+
+  // `--windowed`: the window mode of the profile is not applied during this run.
+  static void SetWindowedOverride(bool windowed);
+  static bool WindowedOverride();
+  // The game's own cursor picture and its hotspot; null keeps the system pointer.
+  static void SetGameCursor(const engine::Sprite* sprite, engine::Vector2 hotspot);
+};
+
+}  // namespace Main
