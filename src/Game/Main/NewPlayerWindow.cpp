@@ -110,5 +110,6 @@ void NewPlayerWindow::CreatePlayer() {
 
 ENGINE_REGISTER_COMPONENT(Main::NewPlayerWindow, "NewPlayerWindow")
 ENGINE_REGISTER_METHOD(Main::NewPlayerWindow, "Show", &Main::NewPlayerWindow::Show)
+ENGINE_REGISTER_METHOD(Main::NewPlayerWindow, "Close", &Main::Window::Close)
 ENGINE_REGISTER_METHOD(Main::NewPlayerWindow, "OnInputChange", &Main::NewPlayerWindow::OnInputChange)
 ENGINE_REGISTER_METHOD(Main::NewPlayerWindow, "CreatePlayer", &Main::NewPlayerWindow::CreatePlayer)
