@@ -19,7 +19,8 @@ void ProfileErrorWindow::Describe(engine::TypeDescription<ProfileErrorWindow>& d
 }
 
 void ProfileErrorWindow::OnFrame() {
-  if (!ProfileManager::CurrentProfileCorrupted()) return;
+  // The report waits for the language, so that it is read in it.
+  if (!ProfileManager::CurrentProfileCorrupted() || !LocalizationManager::IsInited()) return;
   if (engine::ui::Text* text = _text.Get()) {
     text->SetRichTextEnabled(false);
     text->SetText(ReplacePlayerName(LocalizationManager::GetText(_textKey), ProfileManager::CorruptedProfileName()));

@@ -112,9 +112,11 @@ void RateUsWindow::Show() {
 
 void RateUsWindow::Rate() {
   const std::string& address = _address.empty() ? StoreAddress() : _address;
-  StorePage::Open(address);
-  if (KestraPlayerProfile* player = ::Level::ActivePlayer()) player->SavePersistentResourceCount(RatedKey, 1.0f);
-  Analytics::Service().SendEvent(_eventId.empty() ? rateEvent : _eventId);
+  // A page that could not be opened was not rated: the prompt comes again.
+  if (StorePage::Open(address)) {
+    if (KestraPlayerProfile* player = ::Level::ActivePlayer()) player->SavePersistentResourceCount(RatedKey, 1.0f);
+    Analytics::Service().SendEvent(_eventId.empty() ? rateEvent : _eventId);
+  }
   Close();
 }
 
