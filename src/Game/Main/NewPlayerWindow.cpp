@@ -103,6 +103,13 @@ void NewPlayerWindow::CreatePlayer() {
   }
   PlayerName::UpdateGreeting();
   Close();
+  if (_difficultWIndow.Get()) StartRoutine(ShowDifficultyWhenClosed());
+}
+
+engine::Routine NewPlayerWindow::ShowDifficultyWhenClosed() {
+  // Shown once this window has gone (and the one below it, if any, is back), so that closing the
+  // difficulty leads back there and not to this window.
+  co_await engine::Until([this] { return Window::CurrentWindow() != this; });
   if (Window* difficulty = _difficultWIndow.Get()) difficulty->Show();
 }
 

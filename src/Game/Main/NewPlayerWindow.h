@@ -37,6 +37,7 @@ class NewPlayerWindow : public Window {
 
  private:
   engine::Routine ShowWhenReady();
+  engine::Routine ShowDifficultyWhenClosed();
   void UpdateButtons();
 
   engine::Ref<engine::ui::InputField> _inputField;

@@ -58,8 +58,19 @@ void Profiles::Show() {
   UpdateUI();
 }
 
+void Profiles::OnFrame() {
+  const engine::SceneObject* content = Content();
+  if (content == nullptr || !content->ActiveSelf()) return;
+  const std::string active = ProfileManager::Instance()->ActiveProfileName().value_or(std::string());
+  if (_shownNames == Names() && _shownActive == active) return;
+  ShowPageOf(active);
+  UpdateUI();
+}
+
 void Profiles::UpdateUI() {
   const int count = Count();
+  _shownNames = Names();
+  _shownActive = ProfileManager::Instance()->ActiveProfileName().value_or(std::string());
   _page = std::clamp(_page, 0, PageCount() - 1);
   if (engine::ui::Button* add = _addPlayer.Get()) add->SetInteractable(count < SlotCount());
   if (engine::ui::Button* remove = _deletePlayer.Get()) remove->SetInteractable(count > 1);

@@ -36,6 +36,9 @@ class Profiles : public Window {
   void NextPage();
   void PreviousPage();
 
+  // An open window follows changes of the player list made behind it (a player added from it).
+  void OnFrame() override;
+
   int Page() const { return _page; }
   int PageCount() const;
   int SlotCount() const { return static_cast<int>(_playerStrings.size()); }
@@ -54,6 +57,8 @@ class Profiles : public Window {
   engine::Ref<engine::ui::Button> _previousPage;
   engine::Ref<engine::ui::Button> _nextPage;
   int _page = 0;
+  std::vector<std::string> _shownNames;
+  std::string _shownActive;
 };
 
 }  // namespace Main

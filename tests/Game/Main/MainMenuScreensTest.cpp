@@ -80,6 +80,28 @@ TEST_F(MainMenuScreensTest, TheFirstNameRenamesTheUnnamedProfileAndLeadsToTheDif
   EXPECT_EQ(Greeting(), "Hello, Ann! Not you? Change player");
   game.Settle();
   EXPECT_EQ(Window::CurrentWindow(), DifficultyWindow());
+  DifficultyWindow()->Apply();
+  game.Settle();
+  EXPECT_EQ(Window::CurrentWindow(), nullptr);
+}
+
+TEST_F(MainMenuScreensTest, APlayerAddedFromThePlayersWindowLeadsBackThere) {
+  game.Prepare({"Ann"});
+  ASSERT_TRUE(game.Build());
+  Players()->Show();
+  game.Settle();
+  NewPlayer()->Show();
+  Type("Bob");
+  NewPlayer()->CreatePlayer();
+  game.Settle();
+  EXPECT_EQ(Window::CurrentWindow(), DifficultyWindow());
+  DifficultyWindow()->Apply();
+  game.Settle();
+  EXPECT_EQ(Window::CurrentWindow(), Players());
+  EXPECT_TRUE(Window::WindowsStack().empty());
+  EXPECT_EQ(game.Component<engine::ui::Text>("Slot1Label")->GetText(), "Bob");
+  EXPECT_TRUE(ToggleNamed("Slot1")->IsOn());
+  EXPECT_FALSE(ToggleNamed("Slot0")->IsOn());
 }
 
 TEST_F(MainMenuScreensTest, ConfirmStaysOffForNamesTheStoreRefusesOrAPlayerHas) {
