@@ -5,6 +5,7 @@
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Methods.h"
+#include "engine/Waits.h"
 #include "engine/content/Registration.h"
 
 namespace Main {
@@ -16,6 +17,17 @@ void ProfileErrorWindow::Describe(engine::TypeDescription<ProfileErrorWindow>& d
   d.Base<Window>();
   d.Optional("text", &ProfileErrorWindow::_text);
   d.Field("textKey", &ProfileErrorWindow::_textKey);
+  d.Optional("nextWindow", &ProfileErrorWindow::_nextWindow);
+}
+
+void ProfileErrorWindow::Close() {
+  Window::Close();
+  if (_nextWindow.Get()) StartRoutine(ShowNextWhenClosed());
+}
+
+engine::Routine ProfileErrorWindow::ShowNextWhenClosed() {
+  co_await engine::Until([this] { return Window::CurrentWindow() != this; });
+  if (Window* next = _nextWindow.Get()) next->Show();
 }
 
 void ProfileErrorWindow::OnFrame() {
@@ -35,4 +47,4 @@ void ProfileErrorWindow::OnFrame() {
 
 ENGINE_REGISTER_COMPONENT(Main::ProfileErrorWindow, "ProfileErrorWindow")
 ENGINE_REGISTER_METHOD(Main::ProfileErrorWindow, "Show", &Main::Window::Show)
-ENGINE_REGISTER_METHOD(Main::ProfileErrorWindow, "Close", &Main::Window::Close)
+ENGINE_REGISTER_METHOD(Main::ProfileErrorWindow, "Close", &Main::ProfileErrorWindow::Close)

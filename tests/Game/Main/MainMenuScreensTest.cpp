@@ -348,9 +348,11 @@ TEST(MainMenuBrokenProfileTest, ABrokenPlayerFileIsReportedOnceAndAskedForANameA
   EXPECT_EQ(game.Component<engine::ui::Text>("ProfileErrorText")->GetText(),
             "The file of the player Bob could not be read. It has been set aside. Please enter a name.");
   // The name is asked for once the report is closed; the new-player window did not open over it.
+  EXPECT_TRUE(Window::WindowsStack().empty());
   report->Close();
   game.Settle();
-  EXPECT_EQ(Window::CurrentWindow(), nullptr);
+  EXPECT_EQ(Window::CurrentWindow(), game.Component<Main::NewPlayerWindow>("NewPlayer"));
+  EXPECT_EQ(game.Component<engine::ui::InputField>("NameField")->GetText(), "Player");
 }
 
 TEST(MainMenuPlayTest, PlayLeadsToTheMapOrElseTheFirstLevel) {
