@@ -13,6 +13,7 @@
 #include "Game/Main/ProfileErrorWindow.h"
 #include "Game/Main/Profiles.h"
 #include "Game/Main/MenuWorld.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/Screen.h"
@@ -378,6 +379,24 @@ TEST(MainMenuPlayTest, PlayLeadsToTheMapOrElseTheFirstLevel) {
     auto content = project(scene("Splash") + ", " + scene("Main"));
     EXPECT_EQ(Main::MainMenu::PlayScene(), "");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenuLogoTest, TheLogoSpringsUpOnceTheProgressScreenHasGone) {
+  MenuWorld game;
+  game.Prepare({"Ann"});
+  ASSERT_TRUE(game.Build(5));
+  auto* animator = game.Component<engine::Animator>("Logo");
+  ASSERT_NE(animator, nullptr);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  Main::ProgressScreen::Closed().Raise();
+  game.Frames(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+  game.Frames(60);
+  EXPECT_FLOAT_EQ(game.Object("Logo")->GetTransform().LocalScale().x, 1.0f);
 }
 
 }  // namespace
