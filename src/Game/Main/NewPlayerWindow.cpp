@@ -48,7 +48,7 @@ void NewPlayerWindow::OnCreated() {
 }
 
 void NewPlayerWindow::OnFirstFrame() {
-  const auto& active = ProfileManager::Instance()->ActiveProfileName();
+  const auto& active = ProfileSettings::Store().ActiveProfileName();
   if ((!active || active->empty()) && !ProfileManager::CurrentProfileCorrupted()) StartRoutine(ShowWhenReady());
 }
 
@@ -75,13 +75,13 @@ void NewPlayerWindow::UpdateButtons() {
   if (engine::ui::Button* ok = _okButton.Get()) {
     const engine::ui::InputField* field = _inputField.Get();
     ok->SetInteractable(field != nullptr &&
-                        PlayerNameRules::IsAcceptable(field->GetText(), ProfileManager::Instance()->GetProfileNames()));
+                        PlayerNameRules::IsAcceptable(field->GetText(), ProfileSettings::Store().GetProfileNames()));
   }
 }
 
 void NewPlayerWindow::CreatePlayer() {
   const engine::ui::InputField* field = _inputField.Get();
-  ProfileManager* store = ProfileManager::Instance();
+  ProfileManager* store = &ProfileSettings::Store();
   if (field == nullptr) return;
   const std::string name = field->GetText();
   // The button is off for such names; a call from elsewhere is refused all the same.

@@ -1,6 +1,7 @@
 #include "Game/Main/ProfileErrorWindow.h"
 
 #include "Game/Main/PlayerName.h"
+#include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
@@ -37,7 +38,7 @@ void ProfileErrorWindow::OnFrame() {
     text->SetRichTextEnabled(false);
     text->SetText(ReplacePlayerName(LocalizationManager::GetText(_textKey), ProfileManager::CorruptedProfileName()));
   }
-  ProfileManager::Instance()->SetActiveProfile<Profile::KestraPlayerProfile>("");
+  ProfileSettings::Store().SetActiveProfile<Profile::KestraPlayerProfile>("");
   ProfileManager::SetCurrentProfileCorrupted(false);
   PlayerName::UpdateGreeting();
   Show();

@@ -1,6 +1,7 @@
 #include "Game/Main/ProfileSettings.h"
 
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
@@ -19,6 +20,11 @@ State& Current() {
   return state;
 }
 }  // namespace
+
+Vantor::Common::Profiles::ProfileManager& ProfileSettings::Store() {
+  Profile::KestraPlayerProfile::Initialize();
+  return *Vantor::Common::Profiles::ProfileManager::Instance();
+}
 
 void ProfileSettings::ApplyVolumes(const Profile::KestraPlayerProfile& profile) {
   engine::AudioListener::SetVolume(profile.SoundVolume());

@@ -8,6 +8,9 @@ class Sprite;
 namespace Profile {
 class KestraPlayerProfile;
 }
+namespace Vantor::Common::Profiles {
+class ProfileManager;
+}
 
 namespace Main {
 
@@ -15,6 +18,10 @@ namespace Main {
 // screens call it whenever the player or an option changes.
 class ProfileSettings {
  public:
+  // The profile store, opened (with the profiles directory fixed and a player active) when no
+  // scene has opened it yet in this run.
+  static Vantor::Common::Profiles::ProfileManager& Store();
+
   // Sound effects play at the listener's volume, the music at its own.
   static void ApplyVolumes(const Profile::KestraPlayerProfile& profile);
   // Full screen or windowed as the profile says, unless this run was started windowed.

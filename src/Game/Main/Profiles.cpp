@@ -19,7 +19,7 @@ using Profile::KestraPlayerProfile;
 using Vantor::Common::Profiles::ProfileManager;
 
 namespace {
-const std::vector<std::string>& Names() { return ProfileManager::Instance()->GetProfileNames(); }
+const std::vector<std::string>& Names() { return ProfileSettings::Store().GetProfileNames(); }
 int Count() { return static_cast<int>(Names().size()); }
 }  // namespace
 
@@ -53,7 +53,7 @@ void Profiles::ShowPageOf(const std::string& name) {
 
 void Profiles::Show() {
   Window::Show();
-  const auto& active = ProfileManager::Instance()->ActiveProfileName();
+  const auto& active = ProfileSettings::Store().ActiveProfileName();
   ShowPageOf(active.value_or(std::string()));
   UpdateUI();
 }
@@ -61,7 +61,7 @@ void Profiles::Show() {
 void Profiles::OnFrame() {
   const engine::SceneObject* content = Content();
   if (content == nullptr || !content->ActiveSelf()) return;
-  const std::string active = ProfileManager::Instance()->ActiveProfileName().value_or(std::string());
+  const std::string active = ProfileSettings::Store().ActiveProfileName().value_or(std::string());
   if (_shownNames == Names() && _shownActive == active) return;
   ShowPageOf(active);
   UpdateUI();
@@ -70,7 +70,7 @@ void Profiles::OnFrame() {
 void Profiles::UpdateUI() {
   const int count = Count();
   _shownNames = Names();
-  _shownActive = ProfileManager::Instance()->ActiveProfileName().value_or(std::string());
+  _shownActive = ProfileSettings::Store().ActiveProfileName().value_or(std::string());
   _page = std::clamp(_page, 0, PageCount() - 1);
   if (engine::ui::Button* add = _addPlayer.Get()) add->SetInteractable(count < SlotCount());
   if (engine::ui::Button* remove = _deletePlayer.Get()) remove->SetInteractable(count > 1);
@@ -82,7 +82,7 @@ void Profiles::UpdateUI() {
     next->GetSceneObject().SetActive(PageCount() > 1);
     next->SetInteractable(_page + 1 < PageCount());
   }
-  const auto& active = ProfileManager::Instance()->ActiveProfileName();
+  const auto& active = ProfileSettings::Store().ActiveProfileName();
   for (int slot = 0; slot < SlotCount(); ++slot) {
     engine::SceneObject* object = _playerStrings[static_cast<std::size_t>(slot)].Get();
     if (object == nullptr) continue;
@@ -134,7 +134,7 @@ int Profiles::SelectedSlot() const {
 void Profiles::DeleteSelectedPlayer() {
   const int slot = SelectedSlot();
   if (slot < 0 || Count() < 2) return;
-  ProfileManager::Instance()->DeleteProfile<KestraPlayerProfile>(NameInSlot(slot));
+  ProfileSettings::Store().DeleteProfile<KestraPlayerProfile>(NameInSlot(slot));
   if (const KestraPlayerProfile* player = ::Level::ActivePlayer()) {
     ProfileSettings::ApplyVolumes(*player);
     ProfileSettings::ApplyCursor(*player);
@@ -147,7 +147,7 @@ void Profiles::ChangeSelectedPlayer() {
   const int slot = SelectedSlot();
   if (slot >= 0) {
     const bool fullscreen = engine::Screen::Fullscreen();
-    ProfileManager::Instance()->SetActiveProfile<KestraPlayerProfile>(NameInSlot(slot));
+    ProfileSettings::Store().SetActiveProfile<KestraPlayerProfile>(NameInSlot(slot));
     if (const KestraPlayerProfile* player = ::Level::ActivePlayer()) {
       ProfileSettings::ApplyVolumes(*player);
       ProfileSettings::ApplyCursor(*player);
