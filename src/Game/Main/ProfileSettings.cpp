@@ -2,7 +2,6 @@
 
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/Screen.h"
@@ -27,7 +26,6 @@ Vantor::Common::Profiles::ProfileManager& ProfileSettings::Store() {
 }
 
 void ProfileSettings::ApplyVolumes(const Profile::KestraPlayerProfile& profile) {
-  engine::AudioListener::SetVolume(profile.SoundVolume());
   engine::Music::SetVolume(profile.MusicVolume());
 }
 

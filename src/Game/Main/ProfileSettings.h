@@ -22,7 +22,9 @@ class ProfileSettings {
   // scene has opened it yet in this run.
   static Vantor::Common::Profiles::ProfileManager& Store();
 
-  // Sound effects play at the listener's volume, the music at its own.
+  // The music plays at the profile's music volume. The sound-effect volume is read from the profile
+  // by whatever plays the sounds; the listener's volume stays the master that pausing mutes (a
+  // sound volume there would also scale the music, and a level's pause menu resets it).
   static void ApplyVolumes(const Profile::KestraPlayerProfile& profile);
   // Full screen or windowed as the profile says, unless this run was started windowed.
   static void ApplyWindowMode(const Profile::KestraPlayerProfile& profile);
