@@ -83,15 +83,22 @@ void InputField::Describe(TypeDescription<InputField>& d) {
 int InputField::Length(const std::string& utf8) { return static_cast<int>(Characters(utf8).size()); }
 
 std::string InputField::Filter(const std::string& current, const std::string& typed, CharacterValidation validation,
-                               int limit) {
+                               int limit, const CharacterFilter& filter) {
   std::vector<std::string> chars = Characters(current);
+  std::string out = current;
   for (const std::string& ch : Characters(typed)) {
     if (limit > 0 && static_cast<int>(chars.size()) >= limit) break;
-    if (Admits(chars, ch, validation)) chars.push_back(ch);
+    if (!Admits(chars, ch, validation)) continue;
+    if (filter && !filter(out, ch)) continue;
+    chars.push_back(ch);
+    out += ch;
   }
-  std::string out;
-  for (const std::string& ch : chars) out += ch;
   return out;
+}
+
+void InputField::SetCharacterFilter(CharacterFilter filter) {
+  _filter = std::move(filter);
+  Set(_text, true);
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -100,7 +107,7 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::Set(std::string text, bool notify) {
-  std::string filtered = Filter("", text, _validation, _characterLimit);
+  std::string filtered = Filter("", text, _validation, _characterLimit, _filter);
   const bool changed = filtered != _text;
   _text = std::move(filtered);
   Show();
@@ -155,7 +162,7 @@ void InputField::OnFrame() {
   }
   const std::string& typed = Input::TypedText();
   if (!typed.empty()) {
-    std::string longer = Filter(_text, typed, _validation, _characterLimit);
+    std::string longer = Filter(_text, typed, _validation, _characterLimit, _filter);
     if (longer != _text) {
       _text = std::move(longer);
       Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -30,6 +31,10 @@ enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name };
 //    "onValueChanged": [{"target": "#newPlayer", "component": "NewPlayerWindow", "method": "OnInputChange"}]}
 class InputField : public Selectable {
  public:
+  // A further rule set by code: whether `character` may follow `textSoFar` (both UTF-8). It applies
+  // after the validation, to typed and set text alike.
+  using CharacterFilter = std::function<bool(const std::string& textSoFar, const std::string& character)>;
+
   static void Describe(TypeDescription<InputField>& d);
 
   const std::string& GetText() const { return _text; }
@@ -40,6 +45,9 @@ class InputField : public Selectable {
   void SetCharacterLimit(int limit);
   CharacterValidation Validation() const { return _validation; }
   void SetValidation(CharacterValidation validation) { _validation = validation; }
+  // Refilters the text with the new rule (raising onValueChanged when that changes it); an empty
+  // filter admits every character the validation admits.
+  void SetCharacterFilter(CharacterFilter filter);
   bool ReadOnly() const { return _readOnly; }
   void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
   bool IsFocused() const { return _editing; }
@@ -48,7 +56,7 @@ class InputField : public Selectable {
 
   // What `text` becomes when typed at the end of `current` under these rules.
   static std::string Filter(const std::string& current, const std::string& typed, CharacterValidation validation,
-                            int limit);
+                            int limit, const CharacterFilter& filter = {});
   // Characters (UTF-8 code points) in a string.
   static int Length(const std::string& utf8);
 
@@ -66,6 +74,7 @@ class InputField : public Selectable {
   std::string _text;
   int _characterLimit = 0;
   CharacterValidation _validation = CharacterValidation::None;
+  CharacterFilter _filter;
   bool _readOnly = false;
   Ref<Text> _textComponent;
   Ref<Graphic> _placeholder;

@@ -83,4 +83,21 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEditAndCodeSetsTextThroughTheSameRu
   EXPECT_EQ(values.back(), "Zoë th");
 }
 
+TEST_F(InputFieldTest, AFilterSetByCodeRefusesCharactersOnTopOfTheValidation) {
+  field->SetText("Ann");
+  // No second capital letter, and no "n" right after another.
+  field->SetCharacterFilter([](const std::string& before, const std::string& character) {
+    const bool capital = character.size() == 1 && character[0] >= 'A' && character[0] <= 'Z';
+    const bool hasCapital = before.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
+    return !(capital && hasCapital) && !(character == "n" && !before.empty() && before.back() == 'n');
+  });
+  EXPECT_EQ(field->GetText(), "An");
+  EXPECT_EQ(values.back(), "An");
+  scene.Run(R"([{"frame": 1, "click": [960, 540]}, {"frame": 3, "text": "nnaBn"}])", 4);
+  EXPECT_EQ(field->GetText(), "Anan");
+  field->SetCharacterFilter({});
+  field->SetText("AnnB");
+  EXPECT_EQ(field->GetText(), "AnnB");
+}
+
 }  // namespace

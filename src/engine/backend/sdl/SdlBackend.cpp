@@ -8,6 +8,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/UrlOpener.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -51,7 +52,7 @@ int ButtonIndex(Uint8 button) {
 }
 }  // namespace
 
-struct SdlBackend::Impl final : Screen::Controller {
+struct SdlBackend::Impl final : Screen::Controller, UrlOpener::Handler {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlDrawContext> context;
@@ -117,12 +118,20 @@ struct SdlBackend::Impl final : Screen::Controller {
     if (cursor) SDL_FreeCursor(cursor);
     cursor = made;
   }
+
+  // SDL starts the desktop's opener directly with the address as its argument: no shell.
+  bool OpenUrl(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("cannot open the address: ") + SDL_GetError());
+    return false;
+  }
 };
 
 SdlBackend::SdlBackend() : _impl(std::make_unique<Impl>()) {}
 
 SdlBackend::~SdlBackend() {
   Screen::SetController(nullptr);
+  if (UrlOpener::CurrentHandler() == _impl.get()) UrlOpener::SetHandler(nullptr);
   _impl->context.reset();
   if (_impl->cursor) SDL_FreeCursor(_impl->cursor);
   if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
@@ -167,6 +176,7 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
   Screen::SetController(_impl.get());
   if (!Screen::WindowTitle().empty()) _impl->ApplyWindowTitle(Screen::WindowTitle());
   if (Screen::KeepAwake()) _impl->ApplyKeepAwake(true);
+  UrlOpener::SetHandler(_impl.get());
   _impl->lastCounter = SDL_GetPerformanceCounter();
   // Sound is not needed to play: without a device the game runs silent (one warning).
   AudioDevice::Use(SdlAudioDevice::OpenOrSilent());

@@ -1,0 +1,52 @@
+#include "Game/Main/ProfileSettings.h"
+
+#include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
+#include "engine/audio/Music.h"
+#include "engine/render/Cursor.h"
+#include "engine/render/Screen.h"
+
+namespace Main {
+
+namespace {
+struct State {
+  bool windowed = false;
+  const engine::Sprite* cursor = nullptr;
+  engine::Vector2 hotspot{};
+};
+State& Current() {
+  static State state;
+  return state;
+}
+}  // namespace
+
+Vantor::Common::Profiles::ProfileManager& ProfileSettings::Store() {
+  Profile::KestraPlayerProfile::Initialize();
+  return *Vantor::Common::Profiles::ProfileManager::Instance();
+}
+
+void ProfileSettings::ApplyVolumes(const Profile::KestraPlayerProfile& profile) {
+  engine::Music::SetVolume(profile.MusicVolume());
+}
+
+void ProfileSettings::ApplyWindowMode(const Profile::KestraPlayerProfile& profile) {
+  engine::Screen::SetFullscreen(profile.Fullscreen() && !Current().windowed);
+}
+
+void ProfileSettings::ApplyCursor(const Profile::KestraPlayerProfile& profile) {
+  if (profile.SystemCursor() || Current().cursor == nullptr) {
+    engine::Cursor::SetSystem();
+  } else {
+    engine::Cursor::Set(Current().cursor, Current().hotspot);
+  }
+}
+
+void ProfileSettings::SetWindowedOverride(bool windowed) { Current().windowed = windowed; }
+bool ProfileSettings::WindowedOverride() { return Current().windowed; }
+
+void ProfileSettings::SetGameCursor(const engine::Sprite* sprite, engine::Vector2 hotspot) {
+  Current().cursor = sprite;
+  Current().hotspot = hotspot;
+}
+
+}  // namespace Main

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Game/Level/ActivePlayer.h"
+#include "Game/Main/ProfileSettings.h"
+#include "Game/Main/ProgressScreen.h"
+#include "Game/Main/Window.h"
+#include "Game/Profile/KestraPlayerProfile.h"
+#include "Game/Profile/ProfileLocation.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
+#include "Vantor/Common/Localization/LocalizationWorld.h"
+#include "Vantor/Common/Profiles/ProfileFormat.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
+#include "engine/Files.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/ContentDatabase.h"
+#include "engine/content/ContentSceneLoader.h"
+#include "support/TempFolder.h"
+
+namespace menutest {
+
+inline std::filesystem::path ShippedContent() { return std::filesystem::path(KESTRA_SOURCE_DIR) / "content"; }
+
+// The shipped main menu scene over a profiles folder of its own, in English, at 60 frames a second.
+// Players can be put on disk before the scene is built (Prepare), as an earlier run would have left
+// them.
+class MenuWorld {
+ public:
+  // The players live in `profiles` (a folder of the test's, to keep them for a later run), else in
+  // a folder of this world's own.
+  explicit MenuWorld(std::filesystem::path profiles = {}, const std::filesystem::path& content = ShippedContent())
+      : environment("en_US.UTF-8"), loader(database), _profiles(std::move(profiles)) {
+    engine::Paths::SetStreamingAssets(content);
+    engine::Settings::SetFilePath(folder.Path() / "settings.json");
+    Profile::ProfileLocation::SetDirectoryOverride(ProfilesDir());
+    Main::ProgressScreen::SetVisible(false);
+    Main::ProfileSettings::SetWindowedOverride(false);
+    loaded = database.Load(content);
+    EXPECT_TRUE(loaded) << database.Errors().Text();
+    world.SetSceneLoader(&loader);
+    world.SetBackend(&backend);
+  }
+  ~MenuWorld() {
+    world.Shutdown();
+    Profile::ProfileLocation::SetDirectoryOverride({});
+    engine::Settings::SetFilePath({});
+    engine::Paths::ResetOverrides();
+  }
+
+  std::filesystem::path ProfilesDir() const { return _profiles.empty() ? folder.Path() / "profiles" : _profiles; }
+  // Players made by a run before this one: created in that order, the last one active.
+  void Prepare(const std::vector<std::string>& names) {
+    Profile::KestraPlayerProfile::Initialize();
+    // The first name is given to the unnamed profile of the first start, as the menu does.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i == 0) {
+        Store()->RenameActiveProfile(names[i]);
+      } else {
+        Store()->SetActiveProfile<Profile::KestraPlayerProfile>(names[i]);
+      }
+    }
+    Store()->SaveAtExit();
+  }
+  // Builds the scene and lets the language load and the first windows open.
+  bool Build(int frames = 60, const std::string& scene = "Main") {
+    if (!loaded || !world.LoadSceneNow(scene)) return false;
+    Frames(frames);
+    return true;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Step();
+  }
+  // Window animations are a tenth of a second; this lets a close and the reopening below finish.
+  void Settle() { Frames(20); }
+
+  // The object of that name, active or not.
+  engine::SceneObject* Object(const std::string& name) const {
+    for (const auto& object : world.Objects()) {
+      if (object->Name() == name && !object->DestroyRequested()) return object.get();
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* Component(const std::string& name) const {
+    engine::SceneObject* object = Object(name);
+    EXPECT_NE(object, nullptr) << "no object " << name;
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  static Vantor::Common::Profiles::ProfileManager* Store() { return Vantor::Common::Profiles::ProfileManager::Instance(); }
+  static Profile::KestraPlayerProfile* Player() { return ::Level::ActivePlayer(); }
+  bool OnDisk(const std::string& name) const { return std::filesystem::exists(ProfilesDir() / (name + ".profile")); }
+  // The player as their file holds them now.
+  std::unique_ptr<Profile::KestraPlayerProfile> ReadFile(const std::string& name) const {
+    auto bytes = engine::Files::ReadAll(ProfilesDir() / (name + ".profile"));
+    if (!bytes) return nullptr;
+    std::unique_ptr<Vantor::Common::Profiles::PlayerProfile> profile =
+        Vantor::Common::Profiles::ProfileFormat::DecodeProfile(*bytes);
+    return std::unique_ptr<Profile::KestraPlayerProfile>(dynamic_cast<Profile::KestraPlayerProfile*>(profile.release()));
+  }
+  // Key presses and typed text for the next frame.
+  void NextFrame(const std::string& action, const std::string& key) {
+    engine::InputScript::Step step;
+    step.frame = world.GetTime().frameCount + 1;
+    step.action = action;
+    step.key = key;
+    backend.Script().Add(step);
+  }
+
+  localizationtest::LocaleEnvironment environment;
+  testsupport::TempFolder folder;
+  engine::ContentDatabase database;
+  engine::ContentSceneLoader loader;
+  engine::HeadlessBackend backend;
+  engine::World world;
+  bool loaded = false;
+
+ private:
+  std::filesystem::path _profiles;
+};
+
+// A content folder of a test's own: one scene "Main" with these objects and these asset records,
+// and the shipped texts.
+class SmallContent {
+ public:
+  SmallContent(const std::string& objects, const std::string& assets = "[]") {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path() / "scenes");
+    fs::create_directories(Path() / "assets");
+    fs::copy(ShippedContent() / "Localization", Path() / "Localization", fs::copy_options::recursive);
+    Write("project.json", R"({"scenes": [{"name": "Main", "file": "scenes/Main.json"}]})");
+    Write("scenes/Main.json", "{\"objects\": " + objects + "}");
+    Write("assets/records.json", "{\"assets\": " + assets + "}");
+  }
+  std::filesystem::path Path() const { return _folder.Path() / "content"; }
+
+ private:
+  void Write(const std::string& file, const std::string& text) const {
+    std::ofstream(Path() / file, std::ios::binary) << text;
+  }
+  testsupport::TempFolder _folder;
+};
+
+}  // namespace menutest
