@@ -6,7 +6,7 @@
 // the two. It shares nothing with the graph's own search but the graph's data.
 //
 // Like the graph, it passes over degenerate edges (both vertices at one place), answers −1 for a spot
-// array with no non-negative parameter, reads an edge's first or last obstacle only when it has one,
+// array with no non-negative parameter, never pairs empty slots (−1) on one edge, reads an edge's first or last obstacle only when it has one,
 // and stops walking back at an edge without origin or after as many steps as there are edges.
 
 #include <cmath>
@@ -161,6 +161,7 @@ class NavGraphLinearScan {
     float bestGap = kMax;
     for (const float p1 : positions1) {
       for (const float p2 : positions2) {
+        if (p1 < 0.0f || p2 < 0.0f) continue;  // empty slots are no spots
         if (!(std::abs(p1 - p2) < bestGap)) continue;
         bool blocked = false;
         for (const float o : self.Obstacles()) {

@@ -70,6 +70,9 @@ void NavGraph::Edge::GetClosestIntersections(std::span<const float> positions1, 
   float bestGap = NoRoute;
   for (const float p1 : positions1) {
     for (const float p2 : positions2) {
+      // An empty slot (-1) is no spot: two empty slots would otherwise pair at a gap of 0 and hide
+      // every real pair, so that points on one edge could not reach each other.
+      if (p1 < 0.0f || p2 < 0.0f) continue;
       const float gap = std::abs(p1 - p2);
       if (!(gap < bestGap)) continue;
       // Obstacles are sorted: one lies strictly between the two when the first one above the lower

@@ -1,0 +1,246 @@
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "Game/Level/KestraLevel.h"
+#include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/LevelGoal.h"
+#include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/LevelObject/LevelObjectState.h"
+#include "Vantor/Game/LevelObject/LevelObjectStateTrigger.h"
+#include "Vantor/Game/NavGraph/NavGraph.h"
+#include "Vantor/Game/NavGraph/NavGraphPoint.h"
+#include "Vantor/Game/Resources/Resource.h"
+#include "Vantor/Game/Resources/ResourceValue.h"
+#include "Vantor/Game/Resources/ResourceValueTrigger.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskCost.h"
+#include "Vantor/Game/TaskManagement/TaskInQueue.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "Vantor/Game/TaskManagement/TaskTrigger.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace Level::Autoplay {
+
+namespace {
+
+using Vantor::Common::Triggers::BaseTrigger;
+using Vantor::Game::LevelObject::LevelObjectState;
+using Vantor::Game::LevelObject::LevelObjectStateTrigger;
+using Vantor::Game::LevelObject::TriggerWithLevelObjectType;
+using Vantor::Game::LevelObject::Components::Work::WorkComponent;
+using Vantor::Game::NavGraph::NavGraph;
+using Vantor::Game::NavGraph::NavGraphPoint;
+using Vantor::Game::Resources::Resource;
+using Vantor::Game::Resources::ResourceValueTrigger;
+using Vantor::Game::TaskManagement::Task;
+using Vantor::Game::TaskManagement::TaskManager;
+using Vantor::Game::TaskManagement::TaskTrigger;
+using Vantor::Utils::ValueComparer;
+using Object = Vantor::Game::LevelObject::LevelObject;
+
+// How much an order is worth; lower is better.
+enum class Worth { OpensPath, ServesGoal, LeadsToGoal, YieldsLackingGoods, Nothing };
+
+struct Candidate {
+  AutoplayOrder order;
+  Worth worth = Worth::Nothing;
+  float goods = 0.0f;
+  float distance = 0.0f;
+  size_t found = 0;
+};
+
+// The goods the object's work hands out in that state.
+std::vector<const Resource*> Yields(Object& object, const std::string& state) {
+  std::vector<const Resource*> yields;
+  auto* work = object.GetSceneObject().GetComponent<WorkComponent>();
+  if (!work) return yields;
+  if (const auto* values = work->GetResourcesForWorker(state)) {
+    for (const auto* value : *values) {
+      if (value && value->Resource() && value->Count() > 0.0f) yields.push_back(value->Resource());
+    }
+  }
+  return yields;
+}
+
+bool Yields(Object& object, const std::string& state, const Resource* resource) {
+  const std::vector<const Resource*> yields = Yields(object, state);
+  return std::find(yields.begin(), yields.end(), resource) != yields.end();
+}
+
+template <class TTrigger>
+bool About(const TTrigger& trigger, const Object& object) {
+  switch (trigger.TargetType()) {
+    case TriggerWithLevelObjectType::Any:
+      return true;
+    case TriggerWithLevelObjectType::LevelObjectWithTags:
+      return object.TagCollection().HasIntersection(trigger.TargetTags().Tags());
+    case TriggerWithLevelObjectType::TriggerOwner:
+      return false;
+  }
+  return false;
+}
+
+bool WantsMore(const ResourceValueTrigger& trigger) {
+  const auto type = trigger.ResourceComparer().GetComparsionType();
+  return type == ValueComparer::ComparsionType::More || type == ValueComparer::ComparsionType::MoreOrEqual;
+}
+
+// Whether ordering the task on the object, in the object's current state, advances the goal.
+bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
+  if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
+    return counted->ContainsTask(&task) && About(*counted, object);
+  }
+  if (const auto* state = dynamic_cast<const LevelObjectStateTrigger*>(goal)) {
+    return About(*state, object) && !state->TargetLevelObjectState().Contains(object.CurrentStateName());
+  }
+  if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
+    return WantsMore(*goods) && Yields(object, object.CurrentStateName(), goods->Resource());
+  }
+  return false;
+}
+
+// Whether some other state of the object offers a task that would serve the goal there.
+bool ServesLater(const BaseTrigger* goal, Object& object) {
+  for (const LevelObjectState& state : object.States()) {
+    if (state.Name() == object.CurrentStateName()) continue;
+    for (const Task* task : state.Tasks()) {
+      if (!task) continue;
+      if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
+        if (counted->ContainsTask(task) && About(*counted, object)) return true;
+      } else if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
+        if (WantsMore(*goods) && Yields(object, state.Name(), goods->Resource())) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool OpensPath(const Object& object) {
+  const auto* point = object.GetSceneObject().GetComponent<NavGraphPoint>();
+  return point && point->Obstacle() && point->IsActiveAndEnabled();
+}
+
+float GoodsToPay(const Task& task, const Object& object) {
+  float goods = 0.0f;
+  for (const auto& cost : task.GetCurrentCosts(&object)) {
+    if (!cost.IsWorkerCost()) goods += static_cast<float>(cost.ResourceCount());
+  }
+  return goods;
+}
+
+// The goods the level lacks for the task (worker places aside).
+std::vector<const Resource*> Lacking(const Task& task, const Object& object, Vantor::Game::Level::Level& level) {
+  std::vector<const Resource*> lacking;
+  for (const auto& cost : task.GetCurrentCosts(&object)) {
+    if (cost.IsWorkerCost() || !cost.Resource()) continue;
+    if (level.GetResourceCount(cost.Resource()) < static_cast<float>(cost.ResourceCount())) lacking.push_back(cost.Resource());
+  }
+  return lacking;
+}
+
+// The path length from the camp to the nearest work point of the object; the largest float when
+// none can be reached; 0 when the level has no camp or the object no work points to judge by.
+float DistanceFromCamp(Object& object) {
+  engine::World& world = object.GetSceneObject().GetWorld();
+  NavGraph* graph = NavGraph::ExistingInstance();
+  auto* work = object.GetSceneObject().GetComponent<WorkComponent>();
+  if (!graph || !work) return 0.0f;
+  const NavGraphPoint* camp = nullptr;
+  for (engine::SceneObject* base : world.FindObjectsWithTag("Main Base")) {
+    if (const auto* point = base->GetComponent<NavGraphPoint>(); point && point->IsActiveAndEnabled()) {
+      camp = point;
+      break;
+    }
+  }
+  const std::vector<NavGraphPoint*> points = work->WorkPoints();
+  if (!camp || points.empty()) return 0.0f;
+  float best = NavGraph::NoRoute;
+  for (NavGraphPoint* point : points) {
+    best = std::min(best, graph->GetPath(camp->AffectedEdges(), point->AffectedEdges(), nullptr));
+  }
+  return best;
+}
+
+bool Busy(const Object& object, const TaskManager& manager) {
+  for (const auto& queued : manager.TasksQueue()) {
+    if (queued && (queued->Initiator() == &object || queued->Target() == &object)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<AutoplayOrder> AutoplayStrategy::Candidates() const {
+  std::vector<AutoplayOrder> orders;
+  KestraLevel* level = KestraLevel::ExistingInstance();
+  TaskManager* manager = TaskManager::ExistingInstance();
+  if (!level || !manager || level->Complete()) return orders;
+
+  std::vector<const BaseTrigger*> goals;
+  if (const KestraLevelConfig* config = level->GameConfig()) {
+    for (const LevelGoal& goal : config->Goals()) {
+      if (!goal.IsComplete() && goal.Trigger()) goals.push_back(goal.Trigger());
+    }
+  }
+
+  std::vector<Candidate> candidates;
+  std::vector<const Resource*> lackedByGoals;
+  for (Object* object : level->LevelObjects()) {
+    if (!object || !object->IsActiveAndEnabled() || !object->CurrentState() || Busy(*object, *manager)) continue;
+    const bool opensPath = OpensPath(*object);
+    const bool servesLater = std::any_of(goals.begin(), goals.end(), [object](const BaseTrigger* goal) { return ServesLater(goal, *object); });
+    const bool servesNow = std::any_of(object->CurrentState()->Tasks().begin(), object->CurrentState()->Tasks().end(),
+                                       [&goals, object](const Task* task) {
+                                         return task && std::any_of(goals.begin(), goals.end(), [object, task](const BaseTrigger* goal) {
+                                                  return Serves(goal, *object, *task);
+                                                });
+                                       });
+    for (const Task* task : object->CurrentState()->Tasks()) {
+      if (!task || !level->IsTaskAllowed(task)) continue;
+      Worth worth = Worth::Nothing;
+      if (opensPath) {
+        worth = Worth::OpensPath;
+      } else if (std::any_of(goals.begin(), goals.end(), [object, task](const BaseTrigger* goal) { return Serves(goal, *object, *task); })) {
+        worth = Worth::ServesGoal;
+      } else if (servesLater && !servesNow) {
+        worth = Worth::LeadsToGoal;
+      }
+      if (worth != Worth::Nothing && !task->IsTaskAvailable(object)) {
+        for (const Resource* resource : Lacking(*task, *object, *level)) lackedByGoals.push_back(resource);
+      }
+      candidates.push_back({{engine::Ref<Object>(object), task}, worth, GoodsToPay(*task, *object), 0.0f, candidates.size()});
+    }
+  }
+
+  std::vector<Candidate> chosen;
+  for (Candidate& candidate : candidates) {
+    Object* object = candidate.order.target.Get();
+    if (candidate.worth == Worth::Nothing) {
+      for (const Resource* resource : lackedByGoals) {
+        if (Yields(*object, object->CurrentStateName(), resource)) candidate.worth = Worth::YieldsLackingGoods;
+      }
+    }
+    if (candidate.worth == Worth::Nothing || !candidate.order.task->IsTaskAvailable(object)) continue;
+    candidate.distance = DistanceFromCamp(*object);
+    if (candidate.distance >= NavGraph::NoRoute) continue;
+    chosen.push_back(candidate);
+  }
+  std::sort(chosen.begin(), chosen.end(), [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.worth, a.goods, a.distance, a.found) < std::tie(b.worth, b.goods, b.distance, b.found);
+  });
+  for (const Candidate& candidate : chosen) orders.push_back(candidate.order);
+  return orders;
+}
+
+std::optional<AutoplayOrder> AutoplayStrategy::NextOrder() const {
+  std::vector<AutoplayOrder> orders = Candidates();
+  if (orders.empty()) return std::nullopt;
+  return orders.front();
+}
+
+}  // namespace Level::Autoplay
