@@ -1,5 +1,6 @@
 #include "Game/Level/ContextMenu/MenuTooltip.h"
 
+#include "Game/Level/Tooltip.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
@@ -36,25 +37,24 @@ int MenuTooltip::MessageCount() { return Current().count; }
 void MenuTooltip::ShowMessage(::Vantor::Game::LevelObject::LevelObject& levelObject, const std::string& key,
                               engine::Transform* target) {
   Remember(key);
-  (void)levelObject;
-  (void)target;
+  if (Tooltip* tooltip = Tooltip::ExistingInstance()) {
+    tooltip->Show(levelObject, ::Vantor::Common::Localization::LocalizationManager::GetString(key), target, MessageSeconds);
+  }
 }
 
 void MenuTooltip::ShowTask(::Vantor::Game::LevelObject::LevelObject& levelObject,
                            const ::Vantor::Game::TaskManagement::Task& task, engine::Transform* target) {
-  (void)levelObject;
-  (void)task;
-  (void)target;
+  if (Tooltip* tooltip = Tooltip::ExistingInstance()) tooltip->Show(levelObject, task, target);
 }
 
 void MenuTooltip::ShowNoResources(::Vantor::Game::LevelObject::LevelObject& levelObject,
                                   const ::Vantor::Game::TaskManagement::Task& task, engine::Transform* target) {
   Remember("no_resources");
-  (void)levelObject;
-  (void)task;
-  (void)target;
+  if (Tooltip* tooltip = Tooltip::ExistingInstance()) tooltip->Show(levelObject, task, true, target);
 }
 
-void MenuTooltip::Hide() {}
+void MenuTooltip::Hide() {
+  if (Tooltip* tooltip = Tooltip::ExistingInstance()) tooltip->Hide();
+}
 
 }  // namespace Level::ContextMenu

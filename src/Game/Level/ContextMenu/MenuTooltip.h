@@ -20,6 +20,9 @@ namespace Level::ContextMenu {
 // told.
 class MenuTooltip {
  public:
+  // How long a refusal stays, in seconds of real time.
+  static constexpr float MessageSeconds = 1.0f;
+
   // The localized text of `key` over the object (or over `target`), hidden after one second.
   static void ShowMessage(::Vantor::Game::LevelObject::LevelObject& levelObject, const std::string& key,
                           engine::Transform* target = nullptr);
