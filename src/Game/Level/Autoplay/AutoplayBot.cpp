@@ -25,7 +25,7 @@ using ::Vantor::Game::LevelObject::LevelObject;
 
 // The active, interactable button whose click calls this method, as a person finds it by its look.
 engine::ui::Button* ButtonCalling(const std::string& method) {
-  for (engine::ui::Button* button : engine::World::Current().FindObjectsOfType<engine::ui::Button>()) {
+  for (engine::ui::Button* button : engine::World::Current()->FindObjectsOfType<engine::ui::Button>()) {
     if (!button->IsActiveAndEnabled() || !button->Interactable()) continue;
     const auto& calls = button->OnClick().Calls();
     if (std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; })) {
@@ -58,7 +58,7 @@ std::vector<engine::Vector2> SamplePoints(const engine::Collider2D& collider) {
 
 }  // namespace
 
-void AutoplayBot::OnCreated() { GetSceneObject().SetSurviveSceneLoads(true); }
+void AutoplayBot::OnCreated() { GetSceneObject().SetSurviveSceneLoads(); }
 
 void AutoplayBot::OnFrame() {
   if (_finished) return;
@@ -66,7 +66,7 @@ void AutoplayBot::OnFrame() {
     --_waitFrames;
     return;
   }
-  if (engine::World::Current().SceneSwitchPending()) return;
+  if (engine::World::Current()->SceneSwitchPending()) return;
   if (KestraLevel* level = KestraLevel::ExistingInstance()) {
     if (level->Complete() || level->StarsCount()) {
       if (!LeaveLevel()) Wait(kActionFrames);
@@ -137,7 +137,7 @@ void AutoplayBot::OrderNext() {
 
 bool AutoplayBot::LeaveLevel() {
   KestraLevel* level = KestraLevel::ExistingInstance();
-  const std::string scene = engine::World::Current().ActiveScene().Name();
+  const std::string scene = engine::World::Current()->ActiveScene().Name();
   if (_recordedScene != scene) {
     _recordedScene = scene;
     _results.push_back({scene, level->CurrentLevelTime(), level->StarsCount().value_or(0)});
@@ -163,7 +163,7 @@ bool AutoplayBot::PlayMap() {
 }
 
 void AutoplayBot::ClickAt(engine::Vector2 screen, bool twice) {
-  auto& feed = engine::World::Current().InputFeed();
+  auto& feed = engine::World::Current()->InputFeed();
   const long long next = engine::Time::FrameCount() + 1;
   engine::InputScript::Step move;
   move.frame = next;
