@@ -1,9 +1,11 @@
 #include "GameRun.h"
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
 #include "GameContent.h"
+#include "Game/Level/Autoplay/AutoplayBot.h"
 #include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
@@ -20,6 +22,17 @@
 namespace kestra {
 namespace {
 constexpr long long kDefaultHeadlessFrames = 600;
+// A bot's headless run ends when it is done, or after an hour of play at 60 frames a second.
+constexpr long long kAutoplayFrameLimit = 60LL * 60 * 60;
+
+void PrintCampaignTable(const Level::Autoplay::AutoplayBot& bot, std::ostream& out) {
+  out << "level                 time    stars\n";
+  for (const auto& row : bot.Results()) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%-20s %7.1f s  %d\n", row.scene.c_str(), row.levelTime, row.stars);
+    out << line;
+  }
+}
 
 int WriteReport(engine::World& world, const RunOptions& options, std::ostream& out, std::ostream& err) {
   nlohmann::json report = engine::RunReport::Build(world);
@@ -77,6 +90,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   // A screenshot is taken of the run's last frame: the first unless a number of frames is given.
   long long frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+  if (options.autoplay && options.headless && options.frames < 0) frames = kAutoplayFrameLimit;
   if (!options.screenshot.empty() && frames < 1) frames = 1;
 
   engine::World world;
@@ -121,11 +135,29 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
 
+  Level::Autoplay::AutoplayBot* bot = nullptr;
+  if (options.autoplay) {
+    bot = world.CreateObject("Autoplay")->AddComponent<Level::Autoplay::AutoplayBot>();
+    bot->SetCampaign(options.campaign);
+    engine::Ref<Level::Autoplay::AutoplayBot> botRef(bot);
+    engine::RunReport::AddSection("autoplay", [botRef](engine::World&, nlohmann::json& report) {
+      const Level::Autoplay::AutoplayBot* played = botRef.Get();
+      if (!played) return;
+      nlohmann::json rows = nlohmann::json::array();
+      for (const auto& row : played->Results()) {
+        rows.push_back({{"scene", row.scene}, {"levelTime", row.levelTime}, {"stars", row.stars}});
+      }
+      report["autoplay"] = {{"status", played->Status()}, {"finished", played->Finished()}, {"levels", rows}};
+    });
+  }
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     world.Step();
     if (world.QuitRequested() || world.GetInput().quitRequested || (window && window->QuitRequested())) break;
+    // Headless, the run ends with the bot's play; in a window the player may look on.
+    if (bot && options.headless && bot->Finished()) break;
   }
   if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
+  if (bot && options.campaign) PrintCampaignTable(*bot, out);
   int status = options.headless ? WriteReport(world, options, out, err) : 0;
   if (!options.screenshot.empty()) {
     const engine::Screenshot& shot = options.headless

@@ -23,6 +23,8 @@ int RunKestra(int argc, char** argv) {
   app.add_option("--input", run.input, "Headless: a JSON script of input steps");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
   app.add_option("--report", run.report, "Headless: write the JSON report here (default: standard output)");
+  app.add_flag("--autoplay", run.autoplay, "A bot plays the level (or, with --campaign, the whole campaign)");
+  app.add_flag("--campaign", run.campaign, "With --autoplay: play every level through the map, and print a table");
   app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
 
   std::string validateDir;

@@ -15,6 +15,8 @@ struct RunOptions {
   std::string input;
   long long frames = -1;  // negative: until the player quits (headless: 600)
   std::string report;
+  bool autoplay = false;  // a bot plays the level through the pointer, as a person would
+  bool campaign = false;  // with autoplay: every level of the campaign, through the map
   std::string screenshot;  // save the last frame of the run (--frames N, default 1) as a PNG file
 };
 

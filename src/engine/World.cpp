@@ -486,6 +486,8 @@ void World::Step() {
   // 1. input
   _input.BeginFrame();
   if (_backend) _backend->PollInput(_input, _time.frameCount + 1);
+  _inputFeed.Apply(_input, _time.frameCount + 1);
+  _inputFeed.DropBefore(_time.frameCount);
   if (_input.focusChanged) {
     for (Behaviour* b : std::vector<Behaviour*>(_updateList)) {
       if (b->_live) Guard(*b, "OnFocusChanged", [b, this] { b->OnFocusChanged(_input.focused); });

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Callbacks.h"
 #include "engine/Input.h"
+#include "engine/backend/headless/InputScript.h"
 #include "engine/Ref.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
@@ -144,6 +145,9 @@ class World {
   RoutineScheduler& Routines() { return *_routines; }
   TimeState& GetTime() { return _time; }
   InputState& GetInput() { return _input; }
+  // Input made by the program itself (a bot, a demo): applied each frame right after the backend's
+  // own input, so it goes through the same path as a person's pointer and keys.
+  InputScript& InputFeed() { return _inputFeed; }
   Physics2D& GetPhysics() { return *_physics; }
 
   // A per-world subsystem (tweens, animators, audio): made by `T(World&)` on first use, one of each
@@ -232,6 +236,7 @@ class World {
   std::unique_ptr<Physics2D> _physics;
   TimeState _time;
   InputState _input;
+  InputScript _inputFeed;
   bool _shutDown = false;
   World* _previous = nullptr;
   long long _serial = 0;

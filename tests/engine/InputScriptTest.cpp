@@ -60,7 +60,6 @@ TEST(InputScriptTest, ErrorsNameTheFileAndStep) {
   EXPECT_EQ(errors, (std::vector<std::string>{"broken.json: not valid JSON"}));
 }
 
-}  // namespace
 
 namespace {
 
@@ -82,6 +81,26 @@ TEST(InputScriptTest, TypedTextLastsOneFrame) {
     typed.push_back(engine::Input::TypedText());
   }
   EXPECT_EQ(typed, (std::vector<std::string>{"", "Zoë", ""}));
+}
+
+}  // namespace
+
+TEST(InputScriptTest, TheWorldsInputFeedActsLikeAPersonsPointer) {
+  // A bot queues its clicks while the game runs; they arrive in the frames it names, after the
+  // backend's own input, and old steps are forgotten.
+  World world;
+  HeadlessBackend backend;
+  world.SetBackend(&backend);
+  auto* probe = world.CreateObject("probe")->AddComponent<PointerProbe>();
+  world.Step();
+  InputScript::Step click;
+  click.frame = Time::FrameCount() + 1;
+  click.action = "click";
+  click.position = {320, 200};
+  world.InputFeed().Add(click);
+  for (int i = 0; i < 3; ++i) world.Step();
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"2 down 320", "3 up"}));
+  EXPECT_TRUE(world.InputFeed().Steps().empty());
 }
 
 }  // namespace

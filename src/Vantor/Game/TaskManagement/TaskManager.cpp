@@ -161,9 +161,10 @@ void TaskManager::ReleaseWorkers(TaskInQueue& task, bool completing) {
     }
     if (site) {
       site->DisoccupeWorkpoint(worker->InstanceId());
-    } else if (completing && task.Target()) {
-      // A target without a work component; a target already destroyed (the scene ending) has no
-      // points to free and is not worth an error.
+    } else if (completing && task.Target() && !task.Target()->GetSceneObject().DestroyRequested()) {
+      // A target without a work component. A target already destroyed (the scene ending) or on its
+      // way out (replaced by its next form when the work completed) has no points to free and is
+      // not worth an error.
       engine::Log::Error("WorkComponent is null");
     }
   }

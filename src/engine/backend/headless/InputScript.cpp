@@ -164,4 +164,8 @@ void InputScript::Apply(InputState& input, long long frame) const {
 
 long long InputScript::LastFrame() const { return _steps.empty() ? 0 : _steps.back().frame + 1; }
 
+void InputScript::DropBefore(long long frame) {
+  std::erase_if(_steps, [frame](const Step& s) { return s.frame < frame; });
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ class InputScript {
   void Apply(InputState& input, long long frame) const;
   const std::vector<Step>& Steps() const { return _steps; }
   long long LastFrame() const;
+  // Forgets the steps of frames before `frame` (a click's release is owed to the frame after it).
+  void DropBefore(long long frame);
 
  private:
   std::vector<Step> _steps;

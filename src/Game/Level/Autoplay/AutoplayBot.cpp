@@ -1,0 +1,236 @@
+#include "Game/Level/Autoplay/AutoplayBot.h"
+
+#include <algorithm>
+
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
+#include "Game/Level/ContextMenu/ContextMenu.h"
+#include "Game/Level/ActivePlayer.h"
+#include "Game/Level/KestraLevel.h"
+#include "Game/Map/LevelButton.h"
+#include "Game/Map/Map.h"
+#include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/content/Registration.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Level::Autoplay {
+namespace {
+
+using ::Vantor::Game::LevelObject::LevelObject;
+
+// The active, interactable button whose click calls this method, as a person finds it by its look.
+engine::ui::Button* ButtonCalling(const std::string& method) {
+  for (engine::ui::Button* button : engine::World::Current()->FindObjectsOfType<engine::ui::Button>()) {
+    if (!button->IsActiveAndEnabled() || !button->Interactable()) continue;
+    const auto& calls = button->OnClick().Calls();
+    if (std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.method == method; })) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+engine::Vector2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
+
+// Sample points of a collider's shape, its centre first.
+std::vector<engine::Vector2> SamplePoints(const engine::Collider2D& collider) {
+  std::vector<engine::Vector2> points{collider.WorldCenter()};
+  std::vector<engine::Vector2> polygon = collider.WorldPolygon();
+  if (collider.IsCircle()) {
+    const float r = collider.WorldRadius() * 0.6f;
+    const engine::Vector2 c = collider.WorldCenter();
+    for (engine::Vector2 d : {engine::Vector2{0, r}, {r, 0}, {-r, 0}, {0, -r}}) points.push_back({c.x + d.x, c.y + d.y});
+  } else if (!polygon.empty()) {
+    engine::Vector2 centroid{};
+    for (engine::Vector2 p : polygon) centroid = {centroid.x + p.x, centroid.y + p.y};
+    centroid = {centroid.x / polygon.size(), centroid.y / polygon.size()};
+    points.insert(points.begin(), centroid);
+    // Points between the centroid and each corner, for shapes partly covered by others.
+    for (engine::Vector2 p : polygon) points.push_back({(centroid.x + p.x) / 2.0f, (centroid.y + p.y) / 2.0f});
+  }
+  return points;
+}
+
+}  // namespace
+
+void AutoplayBot::OnCreated() { GetSceneObject().SetSurviveSceneLoads(); }
+
+void AutoplayBot::OnFrame() {
+  if (_finished) return;
+  if (_waitFrames > 0) {
+    --_waitFrames;
+    return;
+  }
+  if (engine::World::Current()->SceneSwitchPending()) return;
+  if (KestraLevel* level = KestraLevel::ExistingInstance()) {
+    if (level->Complete() || level->StarsCount()) {
+      if (!LeaveLevel()) Wait(kActionFrames);
+      return;
+    }
+    PlayLevel();
+    return;
+  }
+  if (!PlayMap()) Wait(kActionFrames);
+}
+
+void AutoplayBot::PlayLevel() {
+  KestraLevel* level = KestraLevel::ExistingInstance();
+  if (!level->Started()) {
+    _status = "waiting for the level to start";
+    // A level started by a button: press it as a person would.
+    if (auto* start = ButtonCalling("StartGame")) ClickAt(Centre(engine::ui::RectTransform::Of(start->GetSceneObject()).WorldRect()));
+    Wait(kActionFrames);
+    return;
+  }
+  if (PickFromRing()) return;
+  OrderNext();
+}
+
+bool AutoplayBot::PickFromRing() {
+  auto* menu = ::Level::ContextMenu::ContextMenu::ExistingInstance();
+  if (!menu || !menu->IsOpen()) {
+    _ringWaits = 0;
+    return false;
+  }
+  for (const auto& item : menu->OpenItems()) {
+    if (item.task == _wantedTask && item.available) {
+      _status = "picks " + item.task->Name() + " from the ring";
+      ClickAt(Centre(item.screenRect));
+      _wantedTask = nullptr;
+      Wait(kActionFrames);
+      return true;
+    }
+  }
+  // Not what was wanted (or no longer affordable): close the ring with its close button.
+  if (auto* close = ButtonCalling("Clear")) {
+    ClickAt(Centre(engine::ui::RectTransform::Of(close->GetSceneObject()).WorldRect()));
+    Wait(kActionFrames);
+    return true;
+  }
+  return false;
+}
+
+void AutoplayBot::OrderNext() {
+  AutoplayStrategy strategy;
+  for (const AutoplayOrder& order : strategy.Candidates()) {
+    LevelObject* target = order.target.Get();
+    if (!target || !order.task) continue;
+    std::optional<engine::Vector2> point = ClickPoint(*target);
+    if (!point) continue;
+    _wantedObject = target;
+    _wantedTask = order.task;
+    _status = "clicks " + target->GetSceneObject().Name() + " for " + order.task->Name();
+    _idleDecisions = 0;
+    ClickAt(*point);
+    Wait(kActionFrames);
+    return;
+  }
+  ++_idleDecisions;
+  _status = "waits for workers or goods";
+  Wait(kActionFrames * 2);
+}
+
+bool AutoplayBot::LeaveLevel() {
+  KestraLevel* level = KestraLevel::ExistingInstance();
+  const std::string scene = engine::World::Current()->ActiveScene().Name();
+  if (_recordedScene != scene) {
+    _recordedScene = scene;
+    _results.push_back({scene, level->CurrentLevelTime(), level->StarsCount().value_or(0)});
+    engine::Log::Message("autoplay: " + scene + " won in " + std::to_string(level->CurrentLevelTime()) + " s, " +
+                         std::to_string(level->StarsCount().value_or(0)) + " star(s)");
+  }
+  if (!_campaign) {
+    _finished = true;
+    return true;
+  }
+  _status = "leaves the win window for the map";
+  if (auto* map = ButtonCalling("GoToTheMap")) {
+    ClickAt(Centre(engine::ui::RectTransform::Of(map->GetSceneObject()).WorldRect()));
+    Wait(kActionFrames * 4);
+    return true;
+  }
+  return false;
+}
+
+bool AutoplayBot::PlayMap() {
+  auto* map = engine::World::Current()->FindObjectOfType<::Map::Map>();
+  if (!map) {
+    _status = "no level and no map to play";
+    return false;
+  }
+  const ::Profile::KestraPlayerProfile* player = ActivePlayer();
+  // The first open level, in the map's order, that this player has not completed yet.
+  for (::Map::LevelButton* button : map->LevelButtons()) {
+    if (!button->IsActive()) continue;
+    bool complete = false;
+    if (player) {
+      for (const auto& result : player->GetLevelResults(0)) {
+        if (result.LevelName() == button->LevelScene() && result.Complete()) complete = true;
+      }
+    }
+    if (complete) continue;
+    const engine::Rect rect = engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect();
+    _status = "double-clicks " + button->LevelScene() + " on the map";
+    // A second click within 0.2 s on the selected level plays it.
+    ClickAt(Centre(rect), true);
+    Wait(kActionFrames * 4);
+    return true;
+  }
+  _status = "every open level of the map is complete";
+  _finished = true;
+  return true;
+}
+
+void AutoplayBot::ClickAt(engine::Vector2 screen, bool twice) {
+  auto& feed = engine::World::Current()->InputFeed();
+  const long long next = engine::Time::FrameCount() + 1;
+  engine::InputScript::Step move;
+  move.frame = next;
+  move.action = "move";
+  move.position = screen;
+  feed.Add(move);
+  engine::InputScript::Step click = move;
+  click.action = "click";
+  click.frame = next + 1;
+  feed.Add(click);
+  if (twice) {
+    click.frame = next + 3;
+    feed.Add(click);
+  }
+}
+
+std::optional<engine::Vector2> AutoplayBot::ClickPoint(LevelObject& object) const {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  auto* events = engine::ui::EventSystem::Current();
+  for (engine::Collider2D* collider : object.GetSceneObject().GetComponentsInChildren<engine::Collider2D>()) {
+    if (!collider->Participates() || collider->IsTrigger()) continue;
+    for (engine::Vector2 world : SamplePoints(*collider)) {
+      if (!collider->OverlapPoint(world)) continue;
+      // The level takes the handler of highest priority under the pointer; another level object
+      // there would take the click instead.
+      bool alone = true;
+      for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(world)) {
+        auto* other = hit->GetSceneObject().GetComponentInParent<LevelObject>();
+        if (other && other != &object) alone = false;
+      }
+      if (!alone) continue;
+      engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+      engine::Vector2 point{screen.x, screen.y};
+      if (events && events->Raycast(point)) continue;  // the HUD or a window covers it
+      return point;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace Level::Autoplay

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/Vector2.h"
+
+namespace Vantor::Game::LevelObject {
+class LevelObject;
+}
+namespace Vantor::Game::TaskManagement {
+class Task;
+}
+
+namespace Level::Autoplay {
+
+// A bot that plays through the same input path as a person: it moves the pointer, clicks level
+// objects and picks ring-menu buttons by clicking them; on the win window it presses the button
+// back to the map, and on the map it double-clicks the selected level. Its decisions come from
+// AutoplayStrategy. It survives scene loads so that it can play a campaign.
+class AutoplayBot : public engine::Behaviour {
+ public:
+  struct LevelRow {
+    std::string scene;
+    float levelTime = 0.0f;
+    int stars = 0;
+  };
+
+  // Frames between two actions: a person does not click sixty times a second either.
+  static constexpr int kActionFrames = 6;
+
+  // With campaign play the bot goes back to the map after each win; without, it stops there.
+  void SetCampaign(bool campaign) { _campaign = campaign; }
+  // Single-level play: the level was won or lost. Campaign play: every level button on the map is
+  // played (or the bot found nothing more to do there).
+  bool Finished() const { return _finished; }
+  const std::vector<LevelRow>& Results() const { return _results; }
+  // What the bot last did or waits for, for the log and the report.
+  const std::string& Status() const { return _status; }
+
+  void OnCreated() override;
+  void OnFrame() override;
+
+ private:
+  void PlayLevel();
+  bool LeaveLevel();
+  bool PlayMap();
+  void OrderNext();
+  bool PickFromRing();
+  // Queues a move to the point, then a click there in the following frame.
+  void ClickAt(engine::Vector2 screen, bool twice = false);
+  // A point on the screen where a click reaches this object and no other, and no UI covers it.
+  std::optional<engine::Vector2> ClickPoint(Vantor::Game::LevelObject::LevelObject& object) const;
+  void Wait(int frames) { _waitFrames = frames; }
+
+  bool _campaign = false;
+  bool _finished = false;
+  int _waitFrames = 0;
+  std::string _status;
+  std::string _recordedScene;
+  std::vector<LevelRow> _results;
+  engine::Ref<Vantor::Game::LevelObject::LevelObject> _wantedObject;
+  const Vantor::Game::TaskManagement::Task* _wantedTask = nullptr;
+  int _ringWaits = 0;
+  int _idleDecisions = 0;
+};
+
+}  // namespace Level::Autoplay
