@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Vantor/Common/Localization/LocalizationManager.h"
+
 #include "Game/Level/HudTooltip.h"
 #include "Game/Level/Tooltip.h"
 #include "Game/Level/NoResourceEvent.h"
@@ -142,7 +144,7 @@ TEST(ResourceIndicatorTest, WithoutAViewTheNameGoesToTheLevelsTooltipForASecond)
   engine::PointerEventData data;
   hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerEnter(data);
   EXPECT_TRUE(tooltip->IsShown());
-  EXPECT_EQ(tooltip->ShownText(), "stone");
+  EXPECT_EQ(tooltip->ShownText(), Vantor::Common::Localization::LocalizationManager::GetString("stone"));
   hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerExit(data);
   hud.Seconds(1.1);
   EXPECT_FALSE(tooltip->IsShown());

@@ -14,6 +14,7 @@
 #include "Game/Map/MapTutorial.h"
 #include "Game/Map/StarsCheck.h"
 #include "Game/Level/Tooltip.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "engine/Log.h"
 #include "engine/PointerEventData.h"
@@ -202,13 +203,13 @@ TEST_F(MapTest, ASecondClickWithinAFifthOfASecondPlaysTheSelectedLevel) {
   game->Frames(5);  // 0.25 s
   Click("L1");
   game->Frames(1);
-  EXPECT_EQ(game->ActiveScene(), "Map");  // too slow: selected again
+  EXPECT_FALSE(Vantor::Common::SceneManagement::SceneSwitcher::IsSwitching());  // too slow: selected again
   Click("L3");  // locked: ignored
   EXPECT_EQ(TheMap().SelectedLevel(), "Level 1");
   game->Frames(3);  // 0.15 s after the last click on it
   Click("L1");
   game->Frames(1);
-  EXPECT_EQ(game->ActiveScene(), "Level 1");
+  EXPECT_EQ(game->SceneAfterSwitch(), "Level 1");
 }
 
 TEST_F(MapTest, ThePlayButtonPlaysTheSelection) {
@@ -218,7 +219,7 @@ TEST_F(MapTest, ThePlayButtonPlaysTheSelection) {
   EXPECT_EQ(TheMap().SelectedLevel(), "Level 2");
   TheMap().PlayLevel();
   game->Frames(1);
-  EXPECT_EQ(game->ActiveScene(), "Level 2");
+  EXPECT_EQ(game->SceneAfterSwitch(), "Level 2");
 }
 
 TEST_F(MapTest, AMapWithoutLevelButtonsLogsAnErrorAndSelectsNothing) {
@@ -230,7 +231,7 @@ TEST_F(MapTest, AMapWithoutLevelButtonsLogsAnErrorAndSelectsNothing) {
   EXPECT_EQ(TheMap().SelectedLevel(), "");
   TheMap().PlayLevel();
   game->Frames(1);
-  EXPECT_EQ(game->ActiveScene(), "Map");
+  EXPECT_EQ(game->SceneAfterSwitch(), "Map");
 }
 
 TEST_F(MapTest, EnteringTheMapSavesThePlayer) {
@@ -247,18 +248,20 @@ TEST_F(MapTest, EnteringTheMapSavesThePlayer) {
 
 TEST_F(MapTest, HoveringButtonsShowsTheirTooltips) {
   Make();
+  // The texts are looked up in the loaded language, or shown as their keys when none is loaded.
+  auto text = [](const std::string& key) { return Vantor::Common::Localization::LocalizationManager::GetString(key); };
   engine::PointerEventData pointer;
   ButtonOf("L2").OnPointerEnter(pointer);
-  EXPECT_EQ(Tip().ShownText(), "level 2");
+  EXPECT_EQ(Tip().ShownText(), text("level") + " 2");
   ButtonOf("L2").OnPointerExit(pointer);
   EXPECT_FALSE(Tip().IsShown());
   ButtonOf("B1").OnPointerEnter(pointer);
-  EXPECT_EQ(Tip().ShownText(), "bonus_level 1");
+  EXPECT_EQ(Tip().ShownText(), text("bonus_level") + " 1");
   ButtonOf("B1").GetSceneObject().GetComponent<engine::ui::Button>()->SetInteractable(false);
   ButtonOf("B1").OnPointerEnter(pointer);
-  EXPECT_EQ(Tip().ShownText(), "UI_bonus_level2_block");
+  EXPECT_EQ(Tip().ShownText(), text("UI_bonus_level2_block"));
   game->Any("BonusArea")->GetComponent<Map::BonusMapButton>()->OnPointerEnter(pointer);
-  EXPECT_EQ(Tip().ShownText(), "UI_bonus_levels");
+  EXPECT_EQ(Tip().ShownText(), text("UI_bonus_levels"));
   game->Any("BonusArea")->GetComponent<Map::BonusMapButton>()->OnPointerExit(pointer);
   EXPECT_FALSE(Tip().IsShown());
 }

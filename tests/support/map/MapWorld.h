@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Game/Level/LevelSceneSwitch.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcher.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
@@ -108,6 +109,16 @@ class MapWorld {
     for (int i = 0; i < count; ++i) world.Step();
   }
   std::string ActiveScene() const { return Level::ActiveSceneName(); }
+  // Steps through a scene switch under way (its progress screen holds it for some frames) and
+  // names the scene it ended in.
+  std::string SceneAfterSwitch() {
+    for (int i = 0; i < 600 && (Vantor::Common::SceneManagement::SceneSwitcher::IsSwitching() ||
+                                engine::World::Current()->SceneSwitchPending());
+         ++i) {
+      Frames(1);
+    }
+    return ActiveScene();
+  }
 
   testsupport::TempFolder folder;
   engine::ContentDatabase database;
