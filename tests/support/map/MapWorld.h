@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Game/Level/LevelSceneSwitch.h"
+#include "Game/Profile/KestraPlayerProfile.h"
+#include "Game/Profile/ProfileLocation.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/ContentDatabase.h"
+#include "engine/content/ContentSceneLoader.h"
+#include "support/TempFolder.h"
+
+namespace maptest {
+
+// A world map run: a content folder with the star pictures (small SVG files), the given records and
+// the map scene "Map", empty level scenes "Level 1" to "Level 3" and "Bonus 1" to switch to, and a
+// player in a temporary profiles folder. Frames last 0.05 s.
+class MapWorld {
+ public:
+  MapWorld(const std::string& mapObjects, const std::string& assets = "[]") : loader(database), backend(0.05) {
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::create_directories(content / "assets");
+    std::filesystem::create_directories(content / "scenes");
+    std::filesystem::create_directories(content / "sprites");
+    std::string sprites;
+    for (const std::string name : {"Locked", "Stars0", "Stars1", "Stars2", "Stars3", "Stars4", "Stars5"}) {
+      Write(content / "sprites" / (name + ".svg"),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#F2B544"/></svg>)");
+      sprites += R"({"id": "sprites/)" + name + R"(", "type": "Sprite", "file": "sprites/)" + name + R"(.svg"}, )";
+    }
+    Write(content / "assets" / "sprites.json", R"({"assets": [)" + sprites.substr(0, sprites.size() - 2) + "]}");
+    Write(content / "assets" / "records.json", R"({"assets": )" + assets + "}");
+    std::string scenes = R"({"name": "Map", "file": "scenes/Map.json"})";
+    for (const char* level : {"Level 1", "Level 2", "Level 3", "Bonus 1"}) {
+      scenes += std::string(R"(, {"name": ")") + level + R"(", "file": "scenes/Empty.json"})";
+    }
+    Write(content / "project.json", R"({"scenes": [)" + scenes + "]}");
+    Write(content / "scenes" / "Map.json", R"({"objects": [)" + mapObjects + "]}");
+    Write(content / "scenes" / "Empty.json", R"({"objects": []})");
+    loaded = database.Load(content);
+    EXPECT_TRUE(loaded) << database.Errors().Text();
+    world.SetSceneLoader(&loader);
+    world.SetBackend(&backend);
+    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
+    Profile::KestraPlayerProfile::Initialize();
+  }
+  ~MapWorld() {
+    world.Shutdown();
+    Profile::ProfileLocation::SetDirectoryOverride({});
+  }
+
+  // Enters the map (again) and runs its first frame.
+  bool Enter() {
+    if (!loaded || !world.LoadSceneNow("Map")) return false;
+    world.Step();
+    return true;
+  }
+  Profile::KestraPlayerProfile* Player() const {
+    auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance();
+    return store ? store->GetActiveProfile<Profile::KestraPlayerProfile>() : nullptr;
+  }
+  // Records a result for the active player.
+  void Complete(const std::string& level, int stars) const {
+    Profile::LevelResult& result = Player()->GetLevelResult(level);
+    result.SetComplete(true);
+    result.SetStarsCount(stars);
+  }
+  template <class T>
+  T* ComponentOn(const std::string& name) const {
+    engine::SceneObject* object = world.Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  // The object of that name, active or not.
+  engine::SceneObject* Any(const std::string& name) const {
+    for (const auto& object : world.Objects()) {
+      if (object->Name() == name && !object->DestroyRequested()) return object.get();
+    }
+    return nullptr;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Step();
+  }
+  std::string ActiveScene() const { return Level::ActiveSceneName(); }
+
+  testsupport::TempFolder folder;
+  engine::ContentDatabase database;
+  engine::ContentSceneLoader loader;
+  engine::HeadlessBackend backend;
+  engine::World world;
+  bool loaded = false;
+
+ private:
+  static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+};
+
+}  // namespace maptest
