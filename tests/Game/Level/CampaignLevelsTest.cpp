@@ -1,0 +1,147 @@
+// Every level the game ships, played headless by the autoplay strategy: each must be won within its
+// one-star time, with at least one star. The levels are the scenes of content/project.json whose
+// name starts with "Level " or names a bonus level, so a level added to the campaign is played here
+// without a change to this file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
+#include "Game/Level/KestraLevel.h"
+#include "Game/Level/KestraLevelConfig.h"
+#include "Game/Profile/KestraPlayerProfile.h"
+#include "Game/Profile/ProfileLocation.h"
+#include "Vantor/Common/Profiles/ProfileManager.h"
+#include "Vantor/Game/Level/LevelPlatform.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "engine/Files.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/ContentDatabase.h"
+#include "engine/content/ContentSceneLoader.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+
+bool IsLevelScene(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.rfind("Level ", 0) == 0 || lower.find("bonus") != std::string::npos;
+}
+
+// The level scenes of the shipped project, in campaign order.
+std::vector<std::string> ShippedLevels() {
+  std::vector<std::string> levels;
+  const std::optional<std::string> text = engine::Files::ReadAll(kContent / "project.json");
+  if (!text) return levels;
+  const nlohmann::json project = nlohmann::json::parse(*text, nullptr, false, true);
+  if (!project.is_object() || !project.contains("scenes")) return levels;
+  for (const auto& scene : project["scenes"]) {
+    const std::string name = scene.value("name", "");
+    if (IsLevelScene(name)) levels.push_back(name);
+  }
+  return levels;
+}
+
+// One shipped level in a world of its own, on the normal difficulty, with profiles in a temporary
+// folder and frames of a twentieth of a second.
+struct CampaignRun {
+  explicit CampaignRun(const std::string& scene) : loader(database), backend(0.05) {
+    engine::Random::SetSeed(11);
+    Vantor::Game::Level::LevelPlatform::Reset();
+    loaded = database.Load(kContent);
+    world.SetSceneLoader(&loader);
+    world.SetBackend(&backend);
+    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
+    Profile::KestraPlayerProfile::Initialize();
+    if (auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance()) {
+      store->GetActiveProfile<Profile::KestraPlayerProfile>()->SetGameMode(1);
+    }
+    built = loaded && world.LoadSceneNow(scene);
+  }
+  ~CampaignRun() {
+    world.Shutdown();
+    Profile::ProfileLocation::SetDirectoryOverride({});
+    Vantor::Game::Level::LevelPlatform::Reset();
+  }
+
+  // Gives every order the strategy names, each frame, until the level is won or `limit` seconds of
+  // level time have passed; a log of the orders with their level times.
+  std::string PlayUntil(Level::KestraLevel& level, float limit) {
+    std::ostringstream log;
+    const Level::Autoplay::AutoplayStrategy strategy;
+    while (!level.Complete() && level.CurrentLevelTime() <= limit) {
+      if (level.Started()) {
+        while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+          if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+          log << "  " << level.CurrentLevelTime() << " s: " << order->target->GetSceneObject().Name() << " <- "
+              << order->task->Id() << "\n";
+        }
+      }
+      world.Step();
+    }
+    return log.str();
+  }
+
+  testsupport::TempFolder folder;
+  engine::ContentDatabase database;
+  engine::ContentSceneLoader loader;
+  engine::HeadlessBackend backend;
+  engine::World world;
+  bool loaded = false;
+  bool built = false;
+};
+
+class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
+
+TEST(CampaignLevelsListTest, TheCampaignHasTenLevelsAndABonusLevel) {
+  const std::vector<std::string> levels = ShippedLevels();
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 10);
+  EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
+}
+
+TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {
+  CampaignRun run(GetParam());
+  ASSERT_TRUE(run.built) << run.database.Errors().Text();
+  Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
+  ASSERT_NE(level, nullptr);
+  const Level::KestraLevelConfig* config = level->GameConfig();
+  ASSERT_NE(config, nullptr);
+  EXPECT_LT(config->ThreeStarsTime(), config->TwoStarsTime());
+  EXPECT_LT(config->TwoStarsTime(), config->OneStarTime());
+
+  const std::string orders = run.PlayUntil(*level, config->OneStarTime());
+
+  ASSERT_TRUE(level->Complete()) << GetParam() << " not won in " << config->OneStarTime() << " s; orders:\n" << orders;
+  EXPECT_LT(level->CurrentLevelTime(), config->OneStarTime());
+  ASSERT_TRUE(level->StarsCount().has_value());
+  EXPECT_GE(*level->StarsCount(), 1);
+  std::cout << GetParam() << ": won in " << level->CurrentLevelTime() << " s with " << *level->StarsCount() << " star(s)\n"
+            << orders;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevelsTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           }
+                           return name;
+                         });
+
+}  // namespace
