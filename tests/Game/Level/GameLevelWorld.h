@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Game/Level/KestraLevel.h"
@@ -26,16 +27,13 @@ class GameLevelWorld {
  public:
   GameLevelWorld(const leveltest::LevelContent& content, int gameMode, double frameSeconds = 0.1)
       : loader(database), backend(frameSeconds) {
-    engine::Random::SetSeed(7);
-    Vantor::Game::Level::LevelPlatform::Reset();
     content.WriteTo(folder.Path() / "content");
-    loaded = database.Load(folder.Path() / "content");
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
-    Player()->SetGameMode(gameMode);
+    Start(folder.Path() / "content", gameMode);
+  }
+  // A content folder as it stands (the shipped content, for one).
+  GameLevelWorld(const std::filesystem::path& contentFolder, int gameMode, double frameSeconds)
+      : loader(database), backend(frameSeconds) {
+    Start(contentFolder, gameMode);
   }
   ~GameLevelWorld() {
     world.Shutdown();
@@ -66,6 +64,18 @@ class GameLevelWorld {
   // Frames until the level clock is past `seconds`.
   void RunUntilLevelTime(float seconds) {
     for (int guard = 0; guard < 100000 && GameLevel()->CurrentLevelTime() <= seconds; ++guard) world.Step();
+  }
+
+  void Start(const std::filesystem::path& contentFolder, int gameMode) {
+    engine::Random::SetSeed(7);
+    Vantor::Game::Level::LevelPlatform::Reset();
+    loaded = database.Load(contentFolder);
+    EXPECT_TRUE(loaded) << database.Errors().Text();
+    world.SetSceneLoader(&loader);
+    world.SetBackend(&backend);
+    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
+    Profile::KestraPlayerProfile::Initialize();
+    Player()->SetGameMode(gameMode);
   }
 
   testsupport::TempFolder folder;

@@ -11,24 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
 #include "Vantor/Common/Events/EventManager.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "Vantor/Game/Level/LevelPlatform.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
-#include "engine/Random.h"
 #include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,27 +38,14 @@ constexpr double kFrameSeconds = 0.05;
 // in a temporary folder; frames of a twentieth of a second.
 class ShippedLevel {
  public:
-  explicit ShippedLevel(const std::string& scene) : name(scene), loader(database), backend(kFrameSeconds) {
-    engine::Random::SetSeed(7);
-    Vantor::Game::Level::LevelPlatform::Reset();
-    loaded = database.Load(std::filesystem::path(KESTRA_SOURCE_DIR) / "content");
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
-    if (auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance()) {
-      store->GetActiveProfile<Profile::KestraPlayerProfile>()->SetGameMode(kNormal);
-    }
-    built = loaded && world.LoadSceneNow(scene);
+  explicit ShippedLevel(const std::string& scene)
+      : name(scene), run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {
+    built = run.loaded && world.LoadSceneNow(scene);
     EXPECT_TRUE(built) << scene;
     EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &ShippedLevel::OnTaskEvent);
   }
   ~ShippedLevel() {
     if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<TaskInQueueEvent>(this, &ShippedLevel::OnTaskEvent);
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    Vantor::Game::Level::LevelPlatform::Reset();
   }
 
   Level::KestraLevel* GameLevel() const { return Level::KestraLevel::ExistingInstance(); }
@@ -92,7 +71,7 @@ class ShippedLevel {
     std::string file = name + "-" + std::to_string(static_cast<int>(levelTime)) + "s.png";
     std::replace(file.begin(), file.end(), ' ', '_');
     std::string error;
-    EXPECT_TRUE(backend.RequestScreenshot(std::filesystem::path(folder) / file, 1, error)) << error;
+    EXPECT_TRUE(run.backend.RequestScreenshot(std::filesystem::path(folder) / file, 1, error)) << error;
   }
   // Orders as the strategy says, every frame, until the level is complete or `seconds` of level
   // time have passed; the orders given, in order.
@@ -120,12 +99,8 @@ class ShippedLevel {
 
   std::string name;
   std::map<std::string, int> queued;  // tasks queued, by id, whoever ordered them
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
+  gameleveltest::GameLevelWorld run;
+  engine::World& world;
   bool built = false;
 };
 
@@ -162,6 +137,22 @@ TEST_P(ShippedLevelAutoplayTest, TheGreedyStrategyWinsWithinTheOneStarTime) {
   RecordProperty("levelTime", std::to_string(time));
   std::cout << GetParam().scene << ": won in " << time << " s with " << *level.GameLevel()->StarsCount()
             << " stars; orders " << ::testing::PrintToString(orders) << "\n";
+}
+
+// An object with a queued task is left alone, and a won level asks for nothing more.
+TEST(AutoplayStrategyTest, NothingMoreOnABusyObjectOrAWonLevel) {
+  ShippedLevel level("Level 1");
+  ASSERT_TRUE(level.built);
+  level.RunUntilStarted();
+  const std::optional<AutoplayOrder> first = AutoplayStrategy().NextOrder();
+  ASSERT_TRUE(first.has_value());
+  ASSERT_NE(TaskManager::Instance()->AddTask(first->target.Get(), first->task), nullptr);
+  // The tree is being cleared; the shrine waits for its wood.
+  EXPECT_EQ(level.Candidates(), std::vector<std::string>{});
+
+  level.Play(level.GameLevel()->GameConfig()->OneStarTime());
+  ASSERT_TRUE(level.GameLevel()->Complete());
+  EXPECT_FALSE(AutoplayStrategy().NextOrder().has_value());
 }
 
 // Level 2's sawmill names sawing as the follow-up of its building: the task manager orders the first
