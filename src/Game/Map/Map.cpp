@@ -12,6 +12,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/content/Registration.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace Map {
 
@@ -43,6 +45,13 @@ void Map::OnFirstFrame() {
   if (buttons.empty()) {
     engine::Log::Error("Map on \"" + GetSceneObject().Name() + "\": the list of level buttons is empty; no level is selected");
     return;
+  }
+  // The buttons stand where their canvas lays them out; lay it out now, before the marker follows one.
+  for (engine::SceneObject* object : {&buttons.front()->GetSceneObject(), &GetSceneObject()}) {
+    if (auto* canvas = object->GetComponentInParent<engine::ui::Canvas>()) {
+      canvas->UpdateLayout({static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+      break;
+    }
   }
   LevelButton* candidate = buttons.front();
   for (LevelButton* button : buttons) {

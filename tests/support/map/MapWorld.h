@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Game/Level/LevelSceneSwitch.h"
@@ -21,8 +23,32 @@ namespace maptest {
 // A world map run: a content folder with the star pictures (small SVG files), the given records and
 // the map scene "Map", empty level scenes "Level 1" to "Level 3" and "Bonus 1" to switch to, and a
 // player in a temporary profiles folder. Frames last 0.05 s.
+//
+// Shipped() runs a copy of the game's own content instead, with more scenes and records added.
 class MapWorld {
  public:
+  struct ShippedContent {
+    std::map<std::string, std::string> scenes;  // scene name → its "objects" array
+    std::string assets = "[]";
+  };
+
+  explicit MapWorld(const ShippedContent& extra) : loader(database), backend(0.05) {
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::copy(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", content,
+                          std::filesystem::copy_options::recursive);
+    std::ifstream projectFile(content / "project.json");
+    nlohmann::json project = nlohmann::json::parse(projectFile, nullptr, true, true);
+    projectFile.close();
+    for (const auto& [name, objects] : extra.scenes) {
+      const std::string file = "scenes/Test" + std::to_string(project["scenes"].size()) + ".json";
+      Write(content / file, R"({"objects": )" + objects + "}");
+      project["scenes"].push_back({{"name", name}, {"file", file}});
+    }
+    Write(content / "project.json", project.dump(1));
+    Write(content / "assets" / "test-records.json", R"({"assets": )" + extra.assets + "}");
+    Start(content);
+  }
+
   MapWorld(const std::string& mapObjects, const std::string& assets = "[]") : loader(database), backend(0.05) {
     const std::filesystem::path content = folder.Path() / "content";
     std::filesystem::create_directories(content / "assets");
@@ -43,21 +69,16 @@ class MapWorld {
     Write(content / "project.json", R"({"scenes": [)" + scenes + "]}");
     Write(content / "scenes" / "Map.json", R"({"objects": [)" + mapObjects + "]}");
     Write(content / "scenes" / "Empty.json", R"({"objects": []})");
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
+    Start(content);
   }
   ~MapWorld() {
     world.Shutdown();
     Profile::ProfileLocation::SetDirectoryOverride({});
   }
 
-  // Enters the map (again) and runs its first frame.
-  bool Enter() {
-    if (!loaded || !world.LoadSceneNow("Map")) return false;
+  // Enters a scene (again), the map by default, and runs its first frame.
+  bool Enter(const std::string& scene = "Map") {
+    if (!loaded || !world.LoadSceneNow(scene)) return false;
     world.Step();
     return true;
   }
@@ -96,6 +117,14 @@ class MapWorld {
   bool loaded = false;
 
  private:
+  void Start(const std::filesystem::path& content) {
+    loaded = database.Load(content);
+    EXPECT_TRUE(loaded) << database.Errors().Text();
+    world.SetSceneLoader(&loader);
+    world.SetBackend(&backend);
+    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
+    Profile::KestraPlayerProfile::Initialize();
+  }
   static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 };
 

@@ -230,6 +230,31 @@ TEST_F(ObjectProducerComponentTest, TimingUnderScaleZeroSpeedBonusesAndFinishPro
   EXPECT_EQ(FruitCount(), 2);
 }
 
+TEST_F(ObjectProducerComponentTest, EveryKindFreezesAtTimeScaleZeroAndRunsFasterUnderASpeedBonus) {
+  for (const char* kind : {"ContinuousProducingWithWaitGathering", "ContinuousProducingWithoutWaitGathering", "OneTimeProducing"}) {
+    SCOPED_TRACE(kind);
+    Build(Tree(kind, 2.0f, 1));
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(3.0f);
+    EXPECT_EQ(FruitCount(), 0);
+    EXPECT_EQ(Producer().Progress(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+    SpeedBonus bonus;
+    bonus.SetSpeedModifier(2.0f);
+    Vantor::Game::Bonuses::LevelObjectBonuses::AffectedLevelObject affected;
+    affected.SetTarget(Vantor::Utils::Tags::TagCollection{"tree"}, Vantor::Game::LevelObject::LevelObjectStatesList({"Grow"}));
+    bonus.SetAffectedLevelObjects({affected});
+    world->Level()->AddBonus(&bonus);
+    Vantor::Common::Events::EventManager::Instance()->DispatchEvent(
+        Vantor::Game::Bonuses::BonusEvent(Vantor::Game::Bonuses::BonusEventType::Activated, &bonus));
+    Seconds(0.8f);
+    EXPECT_EQ(FruitCount(), 0);
+    Seconds(0.4f);
+    EXPECT_EQ(FruitCount(), 1);  // 2 s at twice the speed
+    world->Level()->RemoveBonus(&bonus);
+  }
+}
+
 TEST_F(ObjectProducerComponentTest, ATreeWaitsForTheLevelToStart) {
   Build(Tree("ContinuousProducingWithoutWaitGathering", 1.0f, 1), false);
   Seconds(3.0f);

@@ -115,15 +115,20 @@ TEST_F(ResourceValueProducerComponentTest, ABonusEventDuringACycleChangesTheFoll
   world->Level()->RemoveBonus(bonus.get());
 }
 
-TEST_F(ResourceValueProducerComponentTest, NothingIsProducedAtTimeScaleZero) {
-  Build(Field("ContinuousProducingWithoutWaitGathering", "1"));
-  engine::Time::SetTimeScale(0.0f);
-  Seconds(5.0f);
-  EXPECT_EQ(Gained(), 0.0f);
-  EXPECT_EQ(Producer().Progress(), 0.0f);
-  engine::Time::SetTimeScale(1.0f);
-  Seconds(1.1f);
-  EXPECT_EQ(Gained(), 3.0f);
+TEST_F(ResourceValueProducerComponentTest, NothingIsProducedAtTimeScaleZeroWhateverTheKind) {
+  for (const char* kind : {"ContinuousProducingWithWaitGathering", "ContinuousProducingWithoutWaitGathering", "OneTimeProducing"}) {
+    SCOPED_TRACE(kind);
+    Build(Field(kind, "1"));
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(5.0f);
+    EXPECT_EQ(Gained(), 0.0f);
+    EXPECT_EQ(Producer().Progress(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+    Seconds(0.8f);
+    EXPECT_EQ(Gained(), 0.0f);
+    Seconds(0.4f);
+    EXPECT_EQ(Gained(), 3.0f);
+  }
 }
 
 TEST_F(ResourceValueProducerComponentTest, AFieldWaitsForTheLevelToStart) {
