@@ -124,6 +124,16 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.autoplay) {
     bot = world.CreateObject("Autoplay")->AddComponent<Level::Autoplay::AutoplayBot>();
     bot->SetCampaign(options.campaign);
+    engine::Ref<Level::Autoplay::AutoplayBot> botRef(bot);
+    engine::RunReport::AddSection("autoplay", [botRef](engine::World&, nlohmann::json& report) {
+      const Level::Autoplay::AutoplayBot* played = botRef.Get();
+      if (!played) { engine::Log::Warning("autoplay report: bot gone"); return; }
+      nlohmann::json rows = nlohmann::json::array();
+      for (const auto& row : played->Results()) {
+        rows.push_back({{"scene", row.scene}, {"levelTime", row.levelTime}, {"stars", row.stars}});
+      }
+      report["autoplay"] = {{"status", played->Status()}, {"finished", played->Finished()}, {"levels", rows}};
+    });
   }
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     world.Step();

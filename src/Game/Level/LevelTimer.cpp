@@ -9,6 +9,7 @@
 #include "Game/Level/LevelSceneSwitch.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Utils/Cache/PrefabsCache.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
@@ -98,6 +99,10 @@ engine::SceneObject* LevelTimer::PlaceMark(float height) {
   engine::ui::Image* bar = _progressBar.Get();
   if (!prefab) return nullptr;
   auto* cache = ::Vantor::Utils::Cache::PrefabsCache::Instance();
+  if (!cache) {
+    engine::Log::Error("LevelTimer: no instance cache in this scene for the star marks");
+    return nullptr;
+  }
   engine::SceneObject* mark =
       cache->GetCachedInstanceForPrefab(prefab, bar ? &bar->GetSceneObject().GetTransform() : nullptr);
   if (!mark) return nullptr;

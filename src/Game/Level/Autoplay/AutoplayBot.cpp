@@ -4,7 +4,11 @@
 
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/ContextMenu/ContextMenu.h"
+#include "Game/Level/ActivePlayer.h"
 #include "Game/Level/KestraLevel.h"
+#include "Game/Map/LevelButton.h"
+#include "Game/Map/Map.h"
+#include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "engine/Log.h"
@@ -158,8 +162,32 @@ bool AutoplayBot::LeaveLevel() {
 }
 
 bool AutoplayBot::PlayMap() {
-  _status = "no level and no map to play";
-  return false;
+  auto* map = engine::World::Current()->FindObjectOfType<::Map::Map>();
+  if (!map) {
+    _status = "no level and no map to play";
+    return false;
+  }
+  const ::Profile::KestraPlayerProfile* player = ActivePlayer();
+  // The first open level, in the map's order, that this player has not completed yet.
+  for (::Map::LevelButton* button : map->LevelButtons()) {
+    if (!button->IsActive()) continue;
+    bool complete = false;
+    if (player) {
+      for (const auto& result : player->GetLevelResults(0)) {
+        if (result.LevelName() == button->LevelScene() && result.Complete()) complete = true;
+      }
+    }
+    if (complete) continue;
+    const engine::Rect rect = engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect();
+    _status = "double-clicks " + button->LevelScene() + " on the map";
+    // A second click within 0.2 s on the selected level plays it.
+    ClickAt(Centre(rect), true);
+    Wait(kActionFrames * 4);
+    return true;
+  }
+  _status = "every open level of the map is complete";
+  _finished = true;
+  return true;
 }
 
 void AutoplayBot::ClickAt(engine::Vector2 screen, bool twice) {

@@ -293,8 +293,12 @@ void ContextMenu::Show(LevelObject& levelObject) {
     engine::Transform* container = _buttonsContainer ? &_buttonsContainer->GetSceneObject().GetTransform() : nullptr;
     for (Task* task : state->Tasks()) {
       if (!task || IsRestrictedOnLevel(task)) continue;
-      engine::SceneObject* button =
-          PrefabsCache::Instance()->GetCachedInstanceForPrefab(_contextMenuItemPrefab.Get(), container);
+      PrefabsCache* cache = PrefabsCache::Instance();
+      if (!cache) {
+        engine::Log::Error("ContextMenu: no instance cache in this scene for the menu buttons");
+        break;
+      }
+      engine::SceneObject* button = cache->GetCachedInstanceForPrefab(_contextMenuItemPrefab.Get(), container);
       if (!button) continue;
       // Buttons stand in task order among the container's children, whatever the cache gave out.
       if (container) button->GetTransform().SetSiblingIndex(container->ChildCount() - 1);

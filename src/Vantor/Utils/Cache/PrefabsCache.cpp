@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/Waits.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/Registration.h"
 
 namespace Vantor::Utils::Cache {
 namespace {
@@ -23,6 +24,8 @@ PrefabsCache::InstantiateFunction& InstantiateSlot() {
 
 bool IsUsable(const CachedObject& record) { return record.IsFree && record.CachedInstance; }
 }  // namespace
+
+void PrefabsCache::Describe(engine::TypeDescription<PrefabsCache>&) {}
 
 void PrefabsCache::SetInstantiateFunction(InstantiateFunction instantiate) {
   InstantiateSlot() = instantiate ? std::move(instantiate) : InstantiateFunction(EngineCopy);
@@ -141,3 +144,5 @@ engine::Routine PrefabsCache::CacheRoutine() {
 }
 
 }  // namespace Vantor::Utils::Cache
+
+ENGINE_REGISTER_COMPONENT(Vantor::Utils::Cache::PrefabsCache, "PrefabsCache")

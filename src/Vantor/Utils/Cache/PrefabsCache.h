@@ -15,6 +15,11 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+namespace engine {
+template <class T>
+class TypeDescription;
+}
+
 namespace Vantor::Utils::Cache {
 
 // The scene's pool of reusable instances of templates that carry a CachablePrefab. Callers take an
@@ -28,6 +33,10 @@ class PrefabsCache : public Singleton::SceneSingleton<PrefabsCache> {
   using InstantiateFunction = std::function<engine::SceneObject*(const engine::SceneObject& original)>;
   static void SetInstantiateFunction(InstantiateFunction instantiate);
   static const InstantiateFunction& GetInstantiateFunction();
+
+  // No authored fields. A scene places its own cache when objects built with the scene take
+  // instances at once: the previous scene's cache is gone then and waits for the next scene switch.
+  static void Describe(engine::TypeDescription<PrefabsCache>& d);
 
   void Init() override;
   void OnDestroyed() override;
