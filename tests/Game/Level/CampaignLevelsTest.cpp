@@ -17,22 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
+#include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "Vantor/Game/Level/LevelPlatform.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 #include "engine/Files.h"
-#include "engine/Random.h"
-#include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,54 +49,25 @@ std::vector<std::string> ShippedLevels() {
   return levels;
 }
 
-// One shipped level in a world of its own, on the normal difficulty, with profiles in a temporary
-// folder and frames of a twentieth of a second.
-struct CampaignRun {
-  explicit CampaignRun(const std::string& scene) : loader(database), backend(0.05) {
-    engine::Random::SetSeed(11);
-    Vantor::Game::Level::LevelPlatform::Reset();
-    loaded = database.Load(kContent);
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
-    if (auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance()) {
-      store->GetActiveProfile<Profile::KestraPlayerProfile>()->SetGameMode(1);
-    }
-    built = loaded && world.LoadSceneNow(scene);
-  }
-  ~CampaignRun() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    Vantor::Game::Level::LevelPlatform::Reset();
-  }
+constexpr int kNormal = 1;
 
-  // Gives every order the strategy names, each frame, until the level is won or `limit` seconds of
-  // level time have passed; a log of the orders with their level times.
-  std::string PlayUntil(Level::KestraLevel& level, float limit) {
-    std::ostringstream log;
-    const Level::Autoplay::AutoplayStrategy strategy;
-    while (!level.Complete() && level.CurrentLevelTime() <= limit) {
-      if (level.Started()) {
-        while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
-          if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
-          log << "  " << level.CurrentLevelTime() << " s: " << order->target->GetSceneObject().Name() << " <- "
-              << order->task->Id() << "\n";
-        }
+// Gives every order the strategy names, each frame, until the level is won or `limit` seconds of
+// level time have passed; a log of the orders with their level times.
+std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& level, float limit) {
+  std::ostringstream log;
+  const Level::Autoplay::AutoplayStrategy strategy;
+  while (!level.Complete() && level.CurrentLevelTime() <= limit) {
+    if (level.Started()) {
+      while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+        if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+        log << "  " << level.CurrentLevelTime() << " s: " << order->target->GetSceneObject().Name() << " <- "
+            << order->task->Id() << "\n";
       }
-      world.Step();
     }
-    return log.str();
+    run.world.Step();
   }
-
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
-  bool built = false;
-};
+  return log.str();
+}
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
@@ -116,8 +78,9 @@ TEST(CampaignLevelsListTest, TheCampaignHasTenLevelsAndABonusLevel) {
 }
 
 TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {
-  CampaignRun run(GetParam());
-  ASSERT_TRUE(run.built) << run.database.Errors().Text();
+  // Frames of a twentieth of a second, on the normal difficulty.
+  gameleveltest::GameLevelWorld run(kContent, kNormal, 0.05);
+  ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(GetParam())) << run.database.Errors().Text();
   Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
   ASSERT_NE(level, nullptr);
   const Level::KestraLevelConfig* config = level->GameConfig();
@@ -125,7 +88,7 @@ TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {
   EXPECT_LT(config->ThreeStarsTime(), config->TwoStarsTime());
   EXPECT_LT(config->TwoStarsTime(), config->OneStarTime());
 
-  const std::string orders = run.PlayUntil(*level, config->OneStarTime());
+  const std::string orders = PlayUntil(run, *level, config->OneStarTime());
 
   ASSERT_TRUE(level->Complete()) << GetParam() << " not won in " << config->OneStarTime() << " s; orders:\n" << orders;
   EXPECT_LT(level->CurrentLevelTime(), config->OneStarTime());
