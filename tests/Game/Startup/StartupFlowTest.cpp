@@ -131,4 +131,20 @@ TEST_F(StartupFlowTest, PlayLeadsToTheMapALevelAndBackToTheMap) {
   EXPECT_NE(game.world.FindObjectOfType<Map::Map>(), nullptr);
 }
 
+TEST_F(StartupFlowTest, TheMapLeadsBackToTheMainMenuByItsButtonAndByEscape) {
+  game.Prepare({"Ann"});
+  ASSERT_TRUE(game.Build(5, "Map"));
+  game.Frames(30);
+  ClickAt(engine::ui::RectTransform::Of(*game.Object("Main menu")).WorldRect());
+  ASSERT_TRUE(FramesUntil([&] { return Settled("Main"); }, 300)) << Scene();
+
+  game.Frames(30);
+  ASSERT_TRUE(ClickButtonCalling("Play"));
+  ASSERT_TRUE(FramesUntil([&] { return Settled("Map"); }, 300))
+      << Scene() << " " << (Main::Window::CurrentWindow() ? Main::Window::CurrentWindow()->GetSceneObject().Name() : "-");
+  game.Frames(30);
+  game.NextFrame("key", "Escape");
+  ASSERT_TRUE(FramesUntil([&] { return Settled("Main"); }, 300)) << Scene();
+}
+
 }  // namespace
