@@ -6,7 +6,6 @@
 
 #include "GameContent.h"
 #include "Game/Level/Autoplay/AutoplayBot.h"
-#include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
@@ -65,7 +64,6 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   // --profiles and --windowed hold for this run only; the profile keeps its own window mode.
   if (!options.profiles.empty()) Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
   Startup::ScreensizeManager::SetWindowedOverride(options.windowed);
-  Main::ProfileSettings::SetWindowedOverride(options.windowed);
   engine::RunReport::AddSection("profilesDir", [](engine::World&, nlohmann::json& report) {
     report["profilesDir"] = Profile::ProfileLocation::Directory().string();
   });

@@ -1,6 +1,6 @@
 #include "Game/Main/AnimatedLogo.h"
 
-#include "Game/Main/ProgressScreen.h"
+#include "Game/Startup/Preloader.h"
 #include "engine/Methods.h"
 #include "engine/Ref.h"
 #include "engine/animation/Animator.h"
@@ -12,12 +12,12 @@ void AnimatedLogo::Describe(engine::TypeDescription<AnimatedLogo>& d) { d.Field(
 
 void AnimatedLogo::OnCreated() {
   engine::Ref<AnimatedLogo> self(this);
-  _closedListener = ProgressScreen::Closed().Add([self] {
+  _closedListener = Startup::Preloader::PreloaderCloseHandler().Add([self] {
     if (AnimatedLogo* logo = self.Get()) logo->Play();
   });
 }
 
-void AnimatedLogo::OnDestroyed() { ProgressScreen::Closed().Remove(_closedListener); }
+void AnimatedLogo::OnDestroyed() { Startup::Preloader::PreloaderCloseHandler().Remove(_closedListener); }
 
 void AnimatedLogo::Play() {
   if (auto* animator = GetSceneObject().GetComponent<engine::Animator>()) animator->Play(clipName);

@@ -8,6 +8,7 @@
 #include "Game/Main/PlayerName.h"
 #include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Common/Cheats.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/UI/LocalizedText.h"
 #include "engine/Input.h"
@@ -38,7 +39,7 @@ void MainMenu::OnCreated() {
   if (engine::ui::Text* version = _version.Get()) {
     version->SetText(_versionText);
     // The version is a diagnostic: shown only when the diagnostics are switched on.
-    version->GetSceneObject().SetActive(false);
+    version->GetSceneObject().SetActive(Vantor::Common::Cheats::Enabled());
   }
   if (!LocalizationManager::IsInited()) StartRoutine(PrepareTexts());
 }

@@ -4,8 +4,8 @@
 #include "Game/Main/PlayerName.h"
 #include "Game/Main/PlayerNameRules.h"
 #include "Game/Main/ProfileSettings.h"
-#include "Game/Main/ProgressScreen.h"
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Game/Startup/Preloader.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Log.h"
@@ -53,7 +53,7 @@ void NewPlayerWindow::OnFirstFrame() {
 }
 
 engine::Routine NewPlayerWindow::ShowWhenReady() {
-  while (ProgressScreen::Visible()) co_await engine::Seconds(kProgressCheckSeconds);
+  while (Startup::Preloader::Visible()) co_await engine::Seconds(kProgressCheckSeconds);
   // The field's default name and the labels need the language.
   while (!LocalizationManager::IsInited()) co_await engine::NextFrame();
   co_await engine::Seconds(kShowDelaySeconds);

@@ -1,6 +1,7 @@
 #include "Game/Main/ProfileSettings.h"
 
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Game/Startup/ScreensizeManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
@@ -10,7 +11,6 @@ namespace Main {
 
 namespace {
 struct State {
-  bool windowed = false;
   const engine::Sprite* cursor = nullptr;
   engine::Vector2 hotspot{};
 };
@@ -30,7 +30,7 @@ void ProfileSettings::ApplyVolumes(const Profile::KestraPlayerProfile& profile) 
 }
 
 void ProfileSettings::ApplyWindowMode(const Profile::KestraPlayerProfile& profile) {
-  engine::Screen::SetFullscreen(profile.Fullscreen() && !Current().windowed);
+  engine::Screen::SetFullscreen(profile.Fullscreen() && !Startup::ScreensizeManager::WindowedOverride());
 }
 
 void ProfileSettings::ApplyCursor(const Profile::KestraPlayerProfile& profile) {
@@ -41,8 +41,6 @@ void ProfileSettings::ApplyCursor(const Profile::KestraPlayerProfile& profile) {
   }
 }
 
-void ProfileSettings::SetWindowedOverride(bool windowed) { Current().windowed = windowed; }
-bool ProfileSettings::WindowedOverride() { return Current().windowed; }
 
 void ProfileSettings::SetGameCursor(const engine::Sprite* sprite, engine::Vector2 hotspot) {
   Current().cursor = sprite;

@@ -26,14 +26,12 @@ class ProfileSettings {
   // by whatever plays the sounds; the listener's volume stays the master that pausing mutes (a
   // sound volume there would also scale the music, and a level's pause menu resets it).
   static void ApplyVolumes(const Profile::KestraPlayerProfile& profile);
-  // Full screen or windowed as the profile says, unless this run was started windowed.
+  // Full screen or windowed as the profile says, unless this run was started windowed (the screen
+  // manager's override, Startup::ScreensizeManager::SetWindowedOverride).
   static void ApplyWindowMode(const Profile::KestraPlayerProfile& profile);
   // The system pointer, or the game's own cursor when one is set.
   static void ApplyCursor(const Profile::KestraPlayerProfile& profile);
 
-  // `--windowed`: the window mode of the profile is not applied during this run.
-  static void SetWindowedOverride(bool windowed);
-  static bool WindowedOverride();
   // The game's own cursor picture and its hotspot; null keeps the system pointer.
   static void SetGameCursor(const engine::Sprite* sprite, engine::Vector2 hotspot);
 };

@@ -49,6 +49,11 @@ void Preloader::OnDestroyed() {
 
 bool Preloader::Shown() const { return GetSceneObject().ActiveSelf(); }
 
+bool Preloader::Visible() {
+  const Preloader* preloader = ExistingInstance();
+  return preloader != nullptr && preloader->Shown();
+}
+
 void Preloader::SetFill(float fill) {
   _fill = fill;
   if (engine::ui::Image* bar = _progress.Get()) bar->SetFillAmount(fill);

@@ -32,6 +32,8 @@ class Preloader : public Vantor::Utils::Singleton::ApplicationSingleton<Preloade
   static void Describe(engine::TypeDescription<Preloader>& d);
   // Raised when the progress screen has finished.
   static engine::Callbacks<>& PreloaderCloseHandler();
+  // Whether the progress screen of this run is on screen (false while there is none).
+  static bool Visible();
 
   void Init() override;
   void OnDestroyed() override;

@@ -13,6 +13,7 @@
 #include "Game/Main/ProfileErrorWindow.h"
 #include "Game/Main/Profiles.h"
 #include "Game/Main/MenuWorld.h"
+#include "Vantor/Common/Cheats.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
@@ -58,13 +59,19 @@ TEST_F(MainMenuScreensTest, AFreshInstallationAsksForANameThatCannotBeCancelled)
 }
 
 TEST_F(MainMenuScreensTest, TheNewPlayerWindowWaitsForTheProgressScreen) {
-  Main::ProgressScreen::SetVisible(true);
-  ASSERT_TRUE(game.Build(120));
+  ASSERT_TRUE(game.world.LoadSceneNow("Main"));
+  Startup::Preloader* preloader = game.ShowProgressScreen();
+  game.Frames(120);
+  ASSERT_TRUE(Startup::Preloader::Visible());
   EXPECT_EQ(Window::CurrentWindow(), nullptr);
-  Main::ProgressScreen::SetVisible(false);
-  game.Frames(12);
-  EXPECT_EQ(Window::CurrentWindow(), nullptr);  // 0.3 s more
-  game.Frames(20);
+  MenuWorld::Announce(Vantor::Common::SceneManagement::SceneSwitcherEventType::SceneSwitchingComplete);
+  // The bar closes in seven steps of 0.1 s, then the window waits 0.3 s more.
+  game.Frames(40);
+  EXPECT_TRUE(preloader->Shown());
+  game.Frames(8);
+  EXPECT_FALSE(Startup::Preloader::Visible());
+  EXPECT_EQ(Window::CurrentWindow(), nullptr);
+  game.Frames(30);
   EXPECT_EQ(Window::CurrentWindow(), NewPlayer());
 }
 
@@ -277,7 +284,7 @@ TEST_F(MainMenuScreensTest, CancelRestoresAndSavesWhatTheWindowOpenedWith) {
 
 TEST_F(MainMenuScreensTest, TheWindowedRunKeepsItsWindow) {
   game.Prepare({"Ann"});
-  Main::ProfileSettings::SetWindowedOverride(true);
+  Startup::ScreensizeManager::SetWindowedOverride(true);
   ASSERT_TRUE(game.Build());
   engine::Screen::SetFullscreen(false);
   OptionsWindow()->Show();
@@ -391,12 +398,35 @@ TEST(MainMenuLogoTest, TheLogoSpringsUpOnceTheProgressScreenHasGone) {
   ASSERT_TRUE(game.Build(5));
   auto* animator = game.Component<engine::Animator>("Logo");
   ASSERT_NE(animator, nullptr);
+  game.ShowProgressScreen();
+  game.Frames(30);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-  Main::ProgressScreen::Closed().Raise();
-  game.Frames(2);
+  MenuWorld::Announce(Vantor::Common::SceneManagement::SceneSwitcherEventType::SceneSwitchingComplete);
+  game.Frames(40);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  game.Frames(10);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
   game.Frames(60);
   EXPECT_FLOAT_EQ(game.Object("Logo")->GetTransform().LocalScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The version in the corner is a diagnostic: it follows the cheat switch of the run.
+TEST(MainMenuVersionTest, TheVersionShowsOnlyWhileCheatsAreOn) {
+  for (const bool cheats : {false, true}) {
+    Vantor::Common::Cheats::SetEnabled(cheats);
+    MenuWorld game;
+    game.Prepare({"Ann"});
+    ASSERT_TRUE(game.Build(5));
+    engine::SceneObject* version = game.Object("Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->ActiveSelf(), cheats) << "cheats " << cheats;
+    EXPECT_EQ(game.Component<engine::ui::Text>("Version")->GetText(), "1.0");
+  }
+  Vantor::Common::Cheats::SetEnabled(false);
 }
 
 }  // namespace

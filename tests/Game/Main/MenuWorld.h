@@ -8,14 +8,17 @@
 
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Main/ProfileSettings.h"
-#include "Game/Main/ProgressScreen.h"
 #include "Game/Main/Window.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Game/Profile/ProfileLocation.h"
+#include "Game/Startup/Preloader.h"
+#include "Game/Startup/ScreensizeManager.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Localization/LocalizationWorld.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
+#include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcherEvent.h"
 #include "engine/Files.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
@@ -41,8 +44,7 @@ class MenuWorld {
     engine::Paths::SetStreamingAssets(content);
     engine::Settings::SetFilePath(folder.Path() / "settings.json");
     Profile::ProfileLocation::SetDirectoryOverride(ProfilesDir());
-    Main::ProgressScreen::SetVisible(false);
-    Main::ProfileSettings::SetWindowedOverride(false);
+    Startup::ScreensizeManager::SetWindowedOverride(false);
     loaded = database.Load(content);
     EXPECT_TRUE(loaded) << database.Errors().Text();
     world.SetSceneLoader(&loader);
@@ -74,6 +76,16 @@ class MenuWorld {
     if (!loaded || !world.LoadSceneNow(scene)) return false;
     Frames(frames);
     return true;
+  }
+  // The game's progress screen, as a scene switch shows it (started) and ends it (complete).
+  Startup::Preloader* ShowProgressScreen() {
+    auto* preloader = world.CreateObject("Preloader")->AddComponent<Startup::Preloader>();
+    Announce(Vantor::Common::SceneManagement::SceneSwitcherEventType::SceneSwitchingStarted);
+    return preloader;
+  }
+  static void Announce(Vantor::Common::SceneManagement::SceneSwitcherEventType type) {
+    Vantor::Common::SceneManagement::SceneSwitcherEvent event(type, 1.0f);
+    Vantor::Common::Events::EventManager::Instance()->DispatchEvent(event);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Step();
