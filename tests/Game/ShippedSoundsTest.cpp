@@ -63,10 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneMusicTest,
                          ::testing::Values(SceneTheme{"Splash", "clips/Music/Menu", 1.0f},
                                            SceneTheme{"Main", "clips/Music/Menu", 1.0f},
                                            SceneTheme{"Map", "clips/Music/Map", 1.0f},
-                                           SceneTheme{"Level1", "clips/Music/Level", 0.8f},
-                                           SceneTheme{"Level2", "clips/Music/Level", 0.8f},
-                                           SceneTheme{"Level3", "clips/Music/Level", 0.8f}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                                           SceneTheme{"Level 1", "clips/Music/Level", 0.8f},
+                                           SceneTheme{"Level 2", "clips/Music/Level", 0.8f},
+                                           SceneTheme{"Level 3", "clips/Music/Level", 0.8f}),
+                         [](const auto& info) {
+                           std::string name = info.param.scene;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 // From the menu to the map and into a level: each switch stops the click still sounding, and the
 // next scene's theme takes over from the one before.
@@ -90,9 +94,9 @@ TEST(ShippedSoundsTest, ASwitchStopsTheEffectsAndHandsTheMusicOn) {
   game.Frames(180);
   EXPECT_EQ(Audio().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Map"));
 
-  SceneSwitcher::Instance()->SwitchScene("Level1");
+  SceneSwitcher::Instance()->SwitchScene("Level 1");
   FinishSwitch(game);
-  ASSERT_EQ(game.world.ActiveScene().Name(), "Level1");
+  ASSERT_EQ(game.world.ActiveScene().Name(), "Level 1");
   game.Frames(120);
   EXPECT_EQ(Audio().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Level"));
   EXPECT_FLOAT_EQ(Audio().MusicAudioSource()->Volume(), 0.8f * 0.5f);
@@ -104,7 +108,7 @@ TEST(ShippedSoundsTest, ALevelSoundsMissingResources) {
   MenuWorld game;
   game.Prepare({"Ann"});
   MenuWorld::Player()->SetSoundVolume(0.4f);
-  ASSERT_TRUE(game.Build(30, "Level1"));
+  ASSERT_TRUE(game.Build(30, "Level 1"));
   auto* bus = Vantor::Common::Events::EventManager::Instance();
   auto* wood = game.database.Find<Vantor::Game::Resources::Resource>("resources/Wood");
   bus->DispatchEvent(Level::NoResourceEvent(Level::NoResourceEventType::NO_RESOURCE, wood));
@@ -129,7 +133,7 @@ TEST(ShippedSoundsTest, TheVolumesOfAPlayersFileApplyFromTheStart) {
     earlier.Prepare({"Ann"});
     MenuWorld::Player()->SetSoundVolume(0.3f);
     MenuWorld::Player()->SetMusicVolume(0.7f);
-    MenuWorld::Store()->SaveAtExit();
+    ::Level::SaveActivePlayer();
   }
   MenuWorld game(profiles.Path());
   Profile::KestraPlayerProfile::Initialize();
