@@ -9,6 +9,7 @@
 #include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -129,6 +130,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     backend = std::move(sdl);
   }
   world.SetBackend(backend.get());
+  // The splash loads the player's language; a run that starts at a scene of its own loads it
+  // before building that scene, so that its texts are built in it.
+  if (!options.scene.empty() && scene != scenes.front()) Vantor::Common::Localization::LocalizationManager::LoadLocaleNow();
   if (!world.LoadSceneNow(scene)) {
     err << "the scene \"" << scene << "\" could not be built\n";
     return 1;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Game/Level/ContextMenu/IBlockedPathDisplay.h"
 #include "Vantor/Game/NavGraph/PathStack.h"
 #include "Vantor/Utils/Cache/CachablePrefab.h"
 #include "Vantor/Utils/Singleton/SceneSingleton.h"
@@ -23,7 +24,8 @@ namespace Level {
 // Shows the player why an object cannot be reached: a trail of dots walks from the base along the
 // route to the object, free dots up to the first obstacle, a cross on it and blocked dots beyond,
 // then the dots go again one by one. One route at a time; a new one replaces the old.
-class BlockedPathDrawer : public Vantor::Utils::Singleton::SceneSingleton<BlockedPathDrawer> {
+class BlockedPathDrawer : public Vantor::Utils::Singleton::SceneSingleton<BlockedPathDrawer>,
+                          public ContextMenu::IBlockedPathDisplay {
  public:
   enum class IconKind { Free, Cross, Blocked };
 
@@ -40,7 +42,7 @@ class BlockedPathDrawer : public Vantor::Utils::Singleton::SceneSingleton<Blocke
   // Draws the route from the base point to the object's nearest free work point. Nothing is drawn
   // without a work component or base point, or when the object has no free work point.
   void Show(Vantor::Game::LevelObject::Components::Work::WorkComponent* workComponent,
-            Vantor::Game::NavGraph::NavGraphPoint* basePoint);
+            Vantor::Game::NavGraph::NavGraphPoint* basePoint) override;
 
   // The icons now placed, oldest first.
   std::vector<IconKind> IconKinds() const;

@@ -1,6 +1,7 @@
 #include "Game/Level/HudTooltip.h"
 
 #include "Game/Level/Tooltip.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/World.h"
 
 namespace Level {
@@ -24,7 +25,8 @@ void HudTooltip::Show(const std::string& localizationKey, engine::Transform& ove
   if (gView) {
     gView->ShowText(localizationKey, over);
   } else if (Tooltip* tooltip = SceneTooltip()) {
-    tooltip->Show(localizationKey);
+    // Over the element, with no level object, until the pointer leaves it.
+    tooltip->Show(nullptr, Vantor::Common::Localization::LocalizationManager::GetString(localizationKey), &over);
   }
 }
 

@@ -8,10 +8,9 @@ class Transform;
 
 namespace Level {
 
-// The hover text of the HUD's counters. By default it goes to the scene's level tooltip, which
-// has no way yet to show a text over a HUD element without a level object and keep it there: the
-// counters' names are shown at the pointer for a second instead. A view set here (a test's, or a
-// tooltip that can do better) takes its place.
+// The hover text of the HUD's counters. By default it goes to the scene's level tooltip, shown over
+// the counter with no level object until the pointer leaves. A view set here (a test's) takes its
+// place.
 class HudTooltip {
  public:
   class IView {

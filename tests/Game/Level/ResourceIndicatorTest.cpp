@@ -137,7 +137,7 @@ const char* kTooltip = R"(,
       {"type": "Tooltip", "sprites": ["sprites/LevelUI/TooltipBack1"]}],
      "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})";
 
-TEST(ResourceIndicatorTest, WithoutAViewTheNameGoesToTheLevelsTooltipForASecond) {
+TEST(ResourceIndicatorTest, WithoutAViewTheNameGoesToTheLevelsTooltipUntilThePointerLeaves) {
   HudWorld hud(kTooltip);
   auto* tooltip = Level::Tooltip::ExistingInstance();
   ASSERT_NE(tooltip, nullptr);
@@ -145,8 +145,9 @@ TEST(ResourceIndicatorTest, WithoutAViewTheNameGoesToTheLevelsTooltipForASecond)
   hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerEnter(data);
   EXPECT_TRUE(tooltip->IsShown());
   EXPECT_EQ(tooltip->ShownText(), Vantor::Common::Localization::LocalizationManager::GetString("stone"));
-  hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerExit(data);
   hud.Seconds(1.1);
+  EXPECT_TRUE(tooltip->IsShown());
+  hud.ComponentOn<ResourceIndicator>("StoneCounter")->OnPointerExit(data);
   EXPECT_FALSE(tooltip->IsShown());
 }
 

@@ -9,6 +9,7 @@
 #include "Vantor/Common/Localization/LocaleFile.h"
 #include "Vantor/Common/Localization/LocalizationEvent.h"
 #include "Vantor/Common/SceneManagement/SceneSwitcherEvent.h"
+#include "engine/Files.h"
 #include "engine/FileRequest.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -87,16 +88,10 @@ engine::Routine LocalizationManager::LoadLocale(SystemLanguage language) {
 
   // The chosen language's file, then English, then Default, which is used whether it loaded or not.
   // No folder other than these names is ever read.
-  const SystemLanguage chosen = ChooseLanguage(language);
-  std::vector<SystemLanguage> chain;
-  if (chosen != SystemLanguage::Unknown && chosen != SystemLanguage::English) chain.push_back(chosen);
-  chain.push_back(SystemLanguage::English);
-  chain.push_back(SystemLanguage::Unknown);
-
   SystemLanguage installed = SystemLanguage::Unknown;
   std::filesystem::path folder;
   std::string text;
-  for (SystemLanguage candidate : chain) {
+  for (SystemLanguage candidate : LoadChain(language)) {
     installed = candidate;
     folder = LocalizationFolder() / FolderName(candidate);
     std::shared_ptr<engine::FileRequest> request = engine::FileRequest::Read(folder / std::string(StringsFile));
@@ -109,6 +104,28 @@ engine::Routine LocalizationManager::LoadLocale(SystemLanguage language) {
   if (!manager) co_return;
   manager->Install(installed, folder, text);
   co_await engine::NextFrame();
+}
+
+std::vector<SystemLanguage> LocalizationManager::LoadChain(SystemLanguage language) {
+  const SystemLanguage chosen = ChooseLanguage(language);
+  std::vector<SystemLanguage> chain;
+  if (chosen != SystemLanguage::Unknown && chosen != SystemLanguage::English) chain.push_back(chosen);
+  chain.push_back(SystemLanguage::English);
+  chain.push_back(SystemLanguage::Unknown);
+  return chain;
+}
+
+bool LocalizationManager::LoadLocaleNow(SystemLanguage language) {
+  LocalizationManager* manager = Instance();
+  if (!manager) return false;
+  for (SystemLanguage candidate : LoadChain(language)) {
+    const std::filesystem::path folder = LocalizationFolder() / FolderName(candidate);
+    if (std::optional<std::string> text = engine::Files::ReadAll(folder / std::string(StringsFile))) {
+      manager->Install(candidate, folder, *text);
+      return true;
+    }
+  }
+  return false;
 }
 
 void LocalizationManager::Install(SystemLanguage language, const std::filesystem::path& folder, std::string_view text) {

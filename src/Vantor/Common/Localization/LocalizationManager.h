@@ -41,6 +41,11 @@ class LocalizationManager : public Utils::Singleton::ApplicationSingleton<Locali
   // when there is none.
   static engine::Routine LoadLocale(engine::SystemLanguage language = engine::SystemLanguage::Unknown);
 
+  // The same chain read at once, for a run that starts at a scene of its own rather than at the
+  // splash, which loads the language: every text of that first scene is then built in it. False
+  // when not even the "Default" table could be read (GetString then gives keys).
+  static bool LoadLocaleNow(engine::SystemLanguage language = engine::SystemLanguage::Unknown);
+
   // Switches to a language: loads it, then reloads the active scene by its name, so that every
   // screen is rebuilt in it, and announces SceneSwitcherEvent(SceneSwitchingComplete) once the
   // new scene is in place. Runs on the manager's own object, which survives the reload.
@@ -68,6 +73,8 @@ class LocalizationManager : public Utils::Singleton::ApplicationSingleton<Locali
   static engine::SystemLanguage ChooseLanguage(engine::SystemLanguage language);
   // <streaming assets>/Localization.
   static std::filesystem::path LocalizationFolder();
+  // The folders a load of `language` tries, in order: the chosen one, English, Default.
+  static std::vector<engine::SystemLanguage> LoadChain(engine::SystemLanguage language);
   // The folder a language's files are in: its name, or "Default" for Unknown.
   static std::string FolderName(engine::SystemLanguage language);
 

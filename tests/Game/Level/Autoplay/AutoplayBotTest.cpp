@@ -1,0 +1,98 @@
+#include "Game/Level/Autoplay/AutoplayBot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/KestraLevel.h"
+#include "Game/Level/KestraLevelConfig.h"
+#include "Game/Map/Map.h"
+#include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
+#include "engine/World.h"
+#include "engine/content/ContentDatabase.h"
+
+namespace {
+
+using Level::Autoplay::AutoplayBot;
+using Vantor::Common::Events::EventManager;
+using Vantor::Game::TaskManagement::TaskInQueueEvent;
+using Vantor::Game::TaskManagement::TaskManagerEventType;
+
+constexpr int kNormal = 1;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kFrameLimit = 60 * 60 * 20;
+
+std::filesystem::path ShippedContent() { return std::filesystem::path(KESTRA_SOURCE_DIR) / "content"; }
+
+// The scenes of the project that are levels, in campaign order.
+std::vector<std::string> ShippedLevels() {
+  engine::ContentDatabase database;
+  EXPECT_TRUE(database.Load(ShippedContent()));
+  std::vector<std::string> levels;
+  for (const std::string& scene : database.GetProject().SceneNames()) {
+    if (scene.rfind("Level ", 0) == 0 || scene.find("Bonus") != std::string::npos) levels.push_back(scene);
+  }
+  return levels;
+}
+
+// Counts the tasks queued while it lives: the bot's clicks must reach the task manager.
+struct QueuedTasks {
+  QueuedTasks() { EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &QueuedTasks::OnTask); }
+  ~QueuedTasks() {
+    if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<TaskInQueueEvent>(this, &QueuedTasks::OnTask);
+  }
+  void OnTask(const TaskInQueueEvent& event) {
+    if (event.EventSubtype() == TaskManagerEventType::TaskQueued) ++count;
+  }
+  int count = 0;
+};
+
+TEST(AutoplayBotTest, WinsEveryShippedLevelWithinItsOneStarTimeByClicking) {
+  const std::vector<std::string> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (const std::string& scene : levels) {
+    SCOPED_TRACE(scene);
+    gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+    ASSERT_TRUE(run.loaded);
+    ASSERT_TRUE(run.world.LoadSceneNow(scene));
+    QueuedTasks queued;
+    auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+    for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+    ASSERT_TRUE(bot->Finished()) << bot->Status();
+    Level::KestraLevel* level = run.GameLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->Complete());
+    ASSERT_EQ(bot->Results().size(), 1u);
+    EXPECT_GE(bot->Results().front().stars, 1);
+    EXPECT_LE(bot->Results().front().levelTime, level->GameConfig()->OneStarTime());
+    EXPECT_GT(queued.count, 0);
+    // The result is the player's.
+    EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete());
+  }
+}
+
+TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
+  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+  bot->SetCampaign(true);
+  for (int frame = 0; frame < kFrameLimit * 4 && !bot->Finished(); ++frame) run.world.Step();
+  ASSERT_TRUE(bot->Finished()) << bot->Status();
+  EXPECT_EQ(run.world.ActiveScene().Name(), "Map");
+  // Every level button of the map was played, in the map's order, and is complete in the profile.
+  auto* map = run.world.FindObjectOfType<Map::Map>();
+  ASSERT_NE(map, nullptr);
+  std::vector<std::string> played;
+  for (const auto& row : bot->Results()) played.push_back(row.scene);
+  std::vector<std::string> buttons;
+  for (const Map::LevelButton* button : map->LevelButtons()) buttons.push_back(button->LevelScene());
+  EXPECT_EQ(played, buttons);
+  for (const std::string& scene : buttons) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
+}
+
+}  // namespace
