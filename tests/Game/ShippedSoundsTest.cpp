@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Game/Level/NoResourceEvent.h"
 #include "Game/Main/ButtonClickSound.h"
@@ -63,14 +64,34 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShippedSceneMusicTest,
                          ::testing::Values(SceneTheme{"Splash", "clips/Music/Menu", 1.0f},
                                            SceneTheme{"Main", "clips/Music/Menu", 1.0f},
                                            SceneTheme{"Map", "clips/Music/Map", 1.0f},
-                                           SceneTheme{"Level 1", "clips/Music/Level", 0.8f},
-                                           SceneTheme{"Level 2", "clips/Music/Level", 0.8f},
-                                           SceneTheme{"Level 3", "clips/Music/Level", 0.8f}),
+                                           SceneTheme{"Level 1", "clips/Music/Level", 0.8f}),
                          [](const auto& info) {
                            std::string name = info.param.scene;
                            std::erase(name, ' ');
                            return name;
                          });
+
+// Every other scene of the game is a level, and each plays the level theme (it comes with the level
+// UI). A second is enough: a level's theme fades in from silence in half a second.
+TEST(ShippedSoundsTest, EveryLevelPlaysTheLevelTheme) {
+  std::vector<std::string> levels;
+  {
+    MenuWorld game;
+    for (const std::string& scene : game.database.GetProject().SceneNames()) {
+      if (scene != "Splash" && scene != "Main" && scene != "Map") levels.push_back(scene);
+    }
+  }
+  EXPECT_GE(levels.size(), 3u);
+  for (const std::string& level : levels) {
+    MenuWorld game;
+    game.Prepare({"Ann"});
+    ASSERT_TRUE(game.Build(60, level)) << level;
+    engine::AudioSource* music = Audio().MusicAudioSource();
+    EXPECT_EQ(music->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Level")) << level;
+    EXPECT_TRUE(music->IsPlaying()) << level;
+    EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.5f) << level;
+  }
+}
 
 // From the menu to the map and into a level: each switch stops the click still sounding, and the
 // next scene's theme takes over from the one before.
