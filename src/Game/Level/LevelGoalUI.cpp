@@ -2,6 +2,8 @@
 
 #include "Game/Level/HudPlacement.h"
 #include "Game/Level/LevelGoal.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Game/Level/Level.h"
@@ -82,9 +84,9 @@ void LevelGoalUI::OnLevelConditionEvent(const LevelConditionEvent& event) {
     if (!_completeSound) {
       engine::Log::Warning("Sound is null " + GetSceneObject().Name());
     } else {
-      if (!_soundSource) _soundSource = GetSceneObject().AddComponent<engine::AudioSource>();
-      _soundSource->SetClip(_completeSound);
-      _soundSource->Play();
+      if (auto* audio = ::Vantor::Common::Audio::AudioManager::Instance()) {
+        _soundSource = engine::Ref<engine::AudioSource>(audio->PlaySound(nullptr, _completeSound));
+      }
       ++_completeSoundsPlayed;
     }
   }

@@ -5,11 +5,13 @@
 #include "Vantor/Game/Level/LevelConditionEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeDescription.h"
 #include "engine/ui/Text.h"
 
+namespace Vantor::Common::Audio {
+class AudioData;
+}
 namespace Vantor::Game::Level {
 class LevelCondition;
 }
@@ -18,7 +20,8 @@ namespace Level {
 
 // One line of the goal list: the goal's text, with its count when it needs more than one ("Build
 // houses (2/5)"), rewritten as its condition advances, and a chime and a tick when it is complete
-// (the animator's "GoalComplete").
+// (the animator's "GoalComplete"). The chime plays through the audio manager, at the player's sound
+// volume.
 class LevelGoalUI : public engine::Behaviour {
  public:
   // Authored fields: completeSound.
@@ -33,6 +36,8 @@ class LevelGoalUI : public engine::Behaviour {
   // The text for a condition.
   static std::string TextFor(Vantor::Game::Level::LevelCondition& condition);
   int CompleteSoundsPlayed() const { return _completeSoundsPlayed; }
+  // The audio manager's channel the chime last went out on (none once it is gone).
+  engine::AudioSource* CompleteSoundSource() const { return _soundSource.Get(); }
 
  private:
   void WriteText();
@@ -40,7 +45,7 @@ class LevelGoalUI : public engine::Behaviour {
   void OnLevelConditionEvent(const Vantor::Game::Level::LevelConditionEvent& event);
   void StopListening();
 
-  const engine::AudioClip* _completeSound = nullptr;
+  const Vantor::Common::Audio::AudioData* _completeSound = nullptr;
   engine::Ref<engine::ui::Text> _description;
   Vantor::Game::Level::LevelCondition* _levelCondition = nullptr;
   engine::Ref<engine::AudioSource> _soundSource;

@@ -2,8 +2,8 @@
 
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Game/Startup/ScreensizeManager.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
-#include "engine/audio/Music.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/Screen.h"
 
@@ -26,7 +26,10 @@ Vantor::Common::Profiles::ProfileManager& ProfileSettings::Store() {
 }
 
 void ProfileSettings::ApplyVolumes(const Profile::KestraPlayerProfile& profile) {
-  engine::Music::SetVolume(profile.MusicVolume());
+  if (auto* audio = Vantor::Common::Audio::AudioManager::Instance()) {
+    audio->SetSoundVolume(profile.SoundVolume());
+    audio->SetMusicVolume(profile.MusicVolume());
+  }
 }
 
 void ProfileSettings::ApplyWindowMode(const Profile::KestraPlayerProfile& profile) {

@@ -22,9 +22,9 @@ class ProfileSettings {
   // scene has opened it yet in this run.
   static Vantor::Common::Profiles::ProfileManager& Store();
 
-  // The music plays at the profile's music volume. The sound-effect volume is read from the profile
-  // by whatever plays the sounds; the listener's volume stays the master that pausing mutes (a
-  // sound volume there would also scale the music, and a level's pause menu resets it).
+  // Hands the profile's sound and music volumes to the audio manager, which plays every effect and
+  // the music at them. The listener's volume stays the master that pausing mutes (a sound volume
+  // there would also scale the music, and a level's pause menu resets it).
   static void ApplyVolumes(const Profile::KestraPlayerProfile& profile);
   // Full screen or windowed as the profile says, unless this run was started windowed (the screen
   // manager's override, Startup::ScreensizeManager::SetWindowedOverride).

@@ -42,13 +42,15 @@ class HudWorld {
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy(std::filesystem::path(KESTRA_FIXTURES_DIR) / "hud", content, options);
-    for (const char* part : {"templates/hud", "sprites/Hud", "sprites/LevelUI"}) {
+    for (const char* part : {"templates/hud", "sprites/Hud", "sprites/LevelUI", "sounds"}) {
       std::filesystem::create_directories(content / part);
       std::filesystem::copy(shipped / part, content / part, options);
     }
     std::filesystem::create_directories(content / "assets" / "sprites");
     std::filesystem::create_directories(content / "assets" / "animators");
-    for (const char* file : {"assets/sprites/Hud.json", "assets/sprites/LevelUI.json", "assets/animators/Hud.json"}) {
+    std::filesystem::create_directories(content / "assets" / "sounds");
+    for (const char* file : {"assets/sprites/Hud.json", "assets/sprites/LevelUI.json", "assets/animators/Hud.json",
+                             "assets/sounds/Sounds.json"}) {
       std::filesystem::copy_file(shipped / file, content / file, std::filesystem::copy_options::overwrite_existing);
     }
     EditScene(content / "scenes" / "Hud.json", moreObjects, edit);

@@ -8,6 +8,8 @@
 #include "Game/Level/HudWorld.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoalUI.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 
@@ -42,6 +44,9 @@ TEST(LevelGoalsContainerTest, TheLinesCountAsTheLevelGoesAndCompleteTheirGoals) 
   auto goals = config->WinConditions();
   ASSERT_EQ(goals.size(), 3u);
   bool sawOneOfThree = false;
+  // A line without a chime follows the first goal beside the list.
+  auto* bare = hud.world.CreateObject("BareLine")->AddComponent<LevelGoalUI>();
+  bare->SetLevelCondition(goals[0]);
   engine::Log::ResetCounters();
   for (int frame = 0; frame < 1800 && !(goals[0]->IsComplete() && goals[1]->IsComplete()); ++frame) {
     hud.Frames(1);
@@ -60,9 +65,20 @@ TEST(LevelGoalsContainerTest, TheLinesCountAsTheLevelGoesAndCompleteTheirGoals) 
   }
   EXPECT_EQ(ticked, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(flagged, (std::vector<bool>{true, true, false}));
-  // The lines have no chime in the fixture: each completion says so.
-  EXPECT_EQ(engine::Log::WarningCount(), 2);
-  EXPECT_NE(engine::Log::LastWarning().find("Sound is null"), std::string::npos);
+  // Each reached goal chimes once, on a channel of the audio manager; the line without a chime
+  // says so instead.
+  const auto* chime = hud.database.Find<Vantor::Common::Audio::AudioData>("sounds/TaskDone");
+  ASSERT_NE(chime, nullptr);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(lines[i]->CompleteSoundsPlayed(), 1) << i;
+    ASSERT_NE(lines[i]->CompleteSoundSource(), nullptr) << i;
+    EXPECT_EQ(&lines[i]->CompleteSoundSource()->GetSceneObject(),
+              &Vantor::Common::Audio::AudioManager::ExistingInstance()->GetSceneObject());
+  }
+  EXPECT_EQ(lines[2]->CompleteSoundsPlayed(), 0);
+  EXPECT_EQ(bare->CompleteSoundsPlayed(), 0);
+  EXPECT_EQ(engine::Log::WarningCount(), 1);
+  EXPECT_EQ(engine::Log::LastWarning(), "Sound is null BareLine");
 }
 
 TEST(LevelGoalsContainerTest, ASingleGoalShowsOnTheSmallBackground) {

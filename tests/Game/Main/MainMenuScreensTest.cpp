@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Game/Main/ButtonClickSound.h"
 #include "Game/Main/Difficulty.h"
 #include "Game/Main/MainMenu.h"
 #include "Game/Main/NewPlayerWindow.h"
@@ -15,7 +16,8 @@
 #include "Game/Main/MenuWorld.h"
 #include "Vantor/Common/Cheats.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/Music.h"
+#include "Vantor/Common/Audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using menutest::MenuWorld;
 using Main::Window;
+using Vantor::Common::Audio::AudioManager;
+
+AudioManager& Audio() { return *AudioManager::ExistingInstance(); }
 
 class MainMenuScreensTest : public ::testing::Test {
  protected:
@@ -173,7 +178,9 @@ TEST_F(MainMenuScreensTest, ChoosingAPlayerSavesTheOldOneAndAppliesTheNewOnesSet
   Players()->ChangeSelectedPlayer();
   EXPECT_EQ(MenuWorld::Store()->ActiveProfileName(), "Bob");
   EXPECT_EQ(game.ReadFile("Ann")->SoundVolume(), 0.3f);
-  EXPECT_EQ(engine::Music::Volume(), 0.25f);
+  // Bob's volumes reach the audio manager.
+  EXPECT_EQ(Audio().ProfileMusicVolume(), 0.25f);
+  EXPECT_EQ(Audio().ProfileSoundVolume(), 0.5f);
   EXPECT_TRUE(engine::Cursor::IsSystem());
   EXPECT_EQ(Greeting(), "Hello, Bob! Not you? Change player");
 }
@@ -246,11 +253,25 @@ TEST_F(MainMenuScreensTest, EachOptionIsAppliedAndWrittenAtOnce) {
   game.Prepare({"Ann"});
   ASSERT_TRUE(game.Build());
   OptionsWindow()->Show();
+  // The menu theme (its own volume 1) plays at the player's music volume, and follows the slider.
+  ASSERT_TRUE(Audio().MusicAudioSource()->IsPlaying());
+  EXPECT_FLOAT_EQ(Audio().MusicAudioSource()->Volume(), 0.5f);
   game.Component<engine::ui::Slider>("Music")->SetValue(0.8f);
   EXPECT_FLOAT_EQ(game.ReadFile("Ann")->MusicVolume(), 0.8f);
-  EXPECT_FLOAT_EQ(engine::Music::Volume(), 0.8f);
+  EXPECT_FLOAT_EQ(Audio().ProfileMusicVolume(), 0.8f);
+  EXPECT_FLOAT_EQ(Audio().MusicAudioSource()->Volume(), 0.8f);
+  // A click of a button plays on the manager's channel; the sound slider turns it down at once.
+  game.Component<engine::ui::Slider>("Sound")->SetValue(0.4f);
+  engine::PointerEventData click;
+  game.Object("Options")->GetComponentInChildren<Main::ButtonClickSound>()->OnPointerClick(click);
+  ASSERT_EQ(Audio().AudioSources().size(), 1u);
+  engine::AudioSource* channel = Audio().AudioSources()[0].Get();
+  ASSERT_TRUE(channel->IsPlaying());
+  const float clickVolume = channel->Volume() / 0.4f;
   game.Component<engine::ui::Slider>("Sound")->SetValue(0.2f);
   EXPECT_FLOAT_EQ(game.ReadFile("Ann")->SoundVolume(), 0.2f);
+  EXPECT_FLOAT_EQ(Audio().ProfileSoundVolume(), 0.2f);
+  EXPECT_FLOAT_EQ(channel->Volume(), clickVolume * 0.2f);
   ToggleNamed("Fullscreen")->SetIsOn(false);
   EXPECT_FALSE(game.ReadFile("Ann")->Fullscreen());
   EXPECT_FALSE(engine::Screen::Fullscreen());
@@ -276,7 +297,7 @@ TEST_F(MainMenuScreensTest, CancelRestoresAndSavesWhatTheWindowOpenedWith) {
   OptionsWindow()->Discard();
   EXPECT_FLOAT_EQ(MenuWorld::Player()->MusicVolume(), 0.5f);
   EXPECT_FLOAT_EQ(game.ReadFile("Ann")->MusicVolume(), 0.5f);
-  EXPECT_FLOAT_EQ(engine::Music::Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(Audio().ProfileMusicVolume(), 0.5f);
   EXPECT_TRUE(game.ReadFile("Ann")->Fullscreen());
   EXPECT_TRUE(engine::Screen::Fullscreen());
   EXPECT_EQ(game.ReadFile("Ann")->GetPersistentResourceCount("tutorial"), 1.0f);

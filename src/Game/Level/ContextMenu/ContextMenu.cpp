@@ -10,6 +10,8 @@
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/ContextMenu/MenuTooltip.h"
 #include "Game/Level/NoResourceEvent.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/Level.h"
 #include "Vantor/Game/Level/LevelConfig.h"
@@ -36,7 +38,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Level::ContextMenu {
@@ -278,10 +279,9 @@ void ContextMenu::RefuseUnaffordable(const Task& task, LevelObject& levelObject)
 void ContextMenu::PlayTaskUnavailableSound() {
   ++_taskUnavailableSoundsPlayed;
   if (!_taskUnavailableSound) return;
-  if (!_soundSource) _soundSource = engine::Ref<engine::AudioSource>(GetSceneObject().AddComponent<engine::AudioSource>());
-  engine::AudioSource* source = _soundSource.Get();
-  source->SetClip(_taskUnavailableSound);
-  source->Play();
+  if (auto* audio = ::Vantor::Common::Audio::AudioManager::Instance()) {
+    _soundSource = engine::Ref<engine::AudioSource>(audio->PlaySound(nullptr, _taskUnavailableSound));
+  }
 }
 
 void ContextMenu::Show(LevelObject& levelObject) {

@@ -14,7 +14,6 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
-class AudioClip;
 class AudioSource;
 class Collider2D;
 class SceneObject;
@@ -25,6 +24,9 @@ namespace ui {
 class RectTransform;
 }
 }  // namespace engine
+namespace Vantor::Common::Audio {
+class AudioData;
+}
 namespace Vantor::Game::LevelObject {
 class LevelObject;
 }
@@ -102,9 +104,11 @@ class ContextMenu : public ::Vantor::Utils::Singleton::SceneSingleton<ContextMen
   int IgnorePathBlokerCount() const { return _ignorePathBlokerCount; }
   int MaxIgnorePathTask() const { return maxIgnorePathTask; }
   bool ClickOnMouse() const { return clickOnMouse; }
-  // How many times the task-unavailable sound was started.
+  // How many times the task-unavailable sound was asked for.
   int TaskUnavailableSoundsPlayed() const { return _taskUnavailableSoundsPlayed; }
-  const engine::AudioClip* TaskUnavailableSound() const { return _taskUnavailableSound; }
+  const ::Vantor::Common::Audio::AudioData* TaskUnavailableSound() const { return _taskUnavailableSound; }
+  // The audio manager's channel the sound last went out on (none once it is gone).
+  engine::AudioSource* TaskUnavailableAudioSource() const { return _soundSource.Get(); }
 
   std::vector<float> offsets{0.0f, 0.0f, 0.0f, 0.0f};
   std::vector<ContextMenuButton> contextMenuButtons;
@@ -142,7 +146,7 @@ class ContextMenu : public ::Vantor::Utils::Singleton::SceneSingleton<ContextMen
 
   std::string _baseTag = "Main Base";
   engine::Ref<::Vantor::Game::NavGraph::NavGraphPoint> _basePoint;
-  const engine::AudioClip* _taskUnavailableSound = nullptr;
+  const ::Vantor::Common::Audio::AudioData* _taskUnavailableSound = nullptr;
   engine::Ref<engine::AudioSource> _soundSource;
   engine::Ref<::Vantor::Utils::Cache::CachablePrefab> _contextMenuItemPrefab;
   engine::Ref<engine::ui::RectTransform> _buttonsContainer;

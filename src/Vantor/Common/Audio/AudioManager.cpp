@@ -6,6 +6,7 @@
 #include "Vantor/Common/Audio/IAudioComponent.h"
 #include "Vantor/Common/Profiles/PlayerProfile.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcher.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Waits.h"
@@ -30,6 +31,17 @@ void AudioManager::Init() {
   _volumesBySounds.clear();
   _audioSources.clear();
   MusicChannel();
+  // Through a handle: a world torn down without its destruction hooks leaves nothing to call.
+  SceneManagement::SceneSwitcher::StopAllSoundsHandler().Remove(_stopAllSoundsKey);
+  _stopAllSoundsKey = SceneManagement::SceneSwitcher::StopAllSoundsHandler().Add([self = Ref<AudioManager>(this)] {
+    if (AudioManager* audio = self.Get()) audio->StopAllSounds();
+  });
+}
+
+void AudioManager::OnDestroyed() {
+  ApplicationSingleton<AudioManager>::OnDestroyed();
+  SceneManagement::SceneSwitcher::StopAllSoundsHandler().Remove(_stopAllSoundsKey);
+  _stopAllSoundsKey = 0;
 }
 
 bool AudioManager::ReadProfileVolumes(ProfileManager* store) {

@@ -33,6 +33,9 @@ class IAudioComponent;
 // Both player volumes are read from the active profile when the manager is made (when no player is
 // active yet, from the first one active when music or a sound is next played); the options and
 // player screens pass later changes in through SetSoundVolume and SetMusicVolume.
+//
+// The scene switcher stops the manager's effects at the start and the end of every switch; the
+// manager signs up for that when it is made and signs off when it goes.
 class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<AudioManager> {
  public:
   // The volumes of a new player, used when no profile is active.
@@ -43,6 +46,7 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   static constexpr double FadeStepSeconds = 0.02;
 
   void Init() override;
+  void OnDestroyed() override;
 
   void SetSoundVolume(float volume);
   void SetMusicVolume(float volume);
@@ -87,6 +91,7 @@ class AudioManager : public Vantor::Utils::Singleton::ApplicationSingleton<Audio
   float _profileSoundVolume = DefaultVolume;
   bool _volumesRead = false;
   long long _musicSwitches = 0;
+  int _stopAllSoundsKey = 0;
 };
 
 }  // namespace Vantor::Common::Audio

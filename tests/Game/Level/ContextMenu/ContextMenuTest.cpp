@@ -17,11 +17,12 @@
 #include "Game/Level/ContextMenu/ContextMenuWorld.h"
 #include "Game/Level/NoResourceEvent.h"
 #include "Game/Level/Tooltip.h"
+#include "Vantor/Common/Audio/AudioData.h"
+#include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,8 @@ using contextmenutest::ContextMenuWorld;
 using Level::ContextMenu::ContextMenu;
 using Level::ContextMenu::ContextMenuItem;
 using Level::ContextMenu::MenuTooltip;
+using Vantor::Common::Audio::AudioData;
+using Vantor::Common::Audio::AudioManager;
 using Vantor::Common::Events::EventManager;
 
 // Counts events of one class while it lives.
@@ -228,16 +231,35 @@ TEST_P(ContextMenuRefusalTest, ShowsItsMessage) {
   EXPECT_EQ(MenuTooltip::LastMessage(), refusal.message);
   EXPECT_EQ(TooltipText().rfind(refusal.text, 0), 0u) << TooltipText();
   EXPECT_EQ(game->Menu().TaskUnavailableSoundsPlayed(), refusal.sounds);
-  auto* sound = game->Menu().GetSceneObject().GetComponent<engine::AudioSource>();
+  // The sound goes out on one of the audio manager's pooled channels, at its own volume times the
+  // player's sound volume; the menu keeps no channel of its own.
+  engine::AudioSource* sound = game->Menu().TaskUnavailableAudioSource();
   EXPECT_EQ(sound && sound->IsPlaying(), refusal.sounds > 0);
-  if (sound) {
-    EXPECT_EQ(sound->Clip(), game->Asset<engine::AudioClip>("sounds/ContextMenu/TaskUnavailable"));
+  EXPECT_EQ(game->Menu().GetSceneObject().GetComponent<engine::AudioSource>(), nullptr);
+  const auto* unavailable = game->Asset<AudioData>("sounds/ContextMenu/TaskUnavailable");
+  ASSERT_NE(unavailable, nullptr);
+  EXPECT_EQ(game->Menu().TaskUnavailableSound(), unavailable);
+  if (refusal.sounds > 0) {
+    ASSERT_NE(sound, nullptr);
+    AudioManager* audio = AudioManager::ExistingInstance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(&sound->GetSceneObject(), &audio->GetSceneObject());
+    EXPECT_EQ(sound->Clip(), unavailable->Sound());
+    EXPECT_FLOAT_EQ(sound->Volume(), unavailable->Volume() * audio->ProfileSoundVolume());
   }
   EXPECT_FALSE(game->Menu().IsOpen());
   // A refusal stays for one second.
   game->Frames(11);
   EXPECT_EQ(TooltipText(), "");
   EXPECT_EQ(blinks.targets.size(), std::string(refusal.message) == "no_resources" ? 2u : 0u);
+  // The sound has finished by then, and the next refusal plays on the same channel again.
+  if (refusal.sounds > 0) {
+    EXPECT_FALSE(sound->IsPlaying());
+    game->Click(refusal.object);
+    EXPECT_EQ(game->Menu().TaskUnavailableAudioSource(), sound);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(AudioManager::ExistingInstance()->AudioSources().size(), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, ContextMenuRefusalTest,

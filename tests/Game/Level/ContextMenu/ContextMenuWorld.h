@@ -172,8 +172,9 @@ class ContextMenuWorld {
   static void WriteContent(const std::filesystem::path& content, const Options& options) {
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const std::filesystem::path fixtures = KESTRA_FIXTURES_DIR;
-    for (const char* part : {"assets/sprites/ContextMenu.json", "assets/sounds/ContextMenu.json", "templates/ui/ContextMenu.json",
-                             "sprites/ContextMenu", "sprites/GameCursor", "sounds/ContextMenu", "Localization"}) {
+    for (const char* part : {"assets/sprites/ContextMenu.json", "assets/sounds/ContextMenu.json", "assets/sounds/Sounds.json",
+                             "templates/ui/ContextMenu.json", "sprites/ContextMenu", "sprites/GameCursor", "sounds",
+                             "Localization"}) {
       CopyInto(shipped / part, content / part);
     }
     CopyInto(fixtures / "tasks/assets/resources.json", content / "assets/resources.json");

@@ -6,6 +6,7 @@
 
 #include "Vantor/Common/Audio/AudioWorld.h"
 #include "Vantor/Common/Audio/IAudioComponent.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcher.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@ using engine::AudioSource;
 using Vantor::Common::Audio::AudioManager;
 using Vantor::Common::Audio::IAudioComponent;
 using Vantor::Common::Audio::MusicSwitchType;
+using Vantor::Common::SceneManagement::SceneSwitcher;
 
 // A level object's audio component as the manager sees it: a list of channels of its own.
 class ChannelsOfAnObject : public engine::Behaviour, public IAudioComponent {
@@ -26,6 +28,16 @@ class ChannelsOfAnObject : public engine::Behaviour, public IAudioComponent {
 
  private:
   std::vector<engine::Ref<AudioSource>> _channels;
+};
+
+// Two empty scenes, each with one object named after it.
+class TwoScenes : public engine::SceneLoader {
+ public:
+  bool HasScene(const std::string& name) const override { return name == "First" || name == "Second"; }
+  bool BuildScene(engine::World& world, const std::string& name) override {
+    world.CreateObject(name);
+    return true;
+  }
 };
 
 TEST(AudioManagerTest, TheVolumesComeFromTheActiveProfile) {
@@ -314,6 +326,50 @@ TEST(AudioManagerTest, AFadeToMoreThanFullVolumeEndsAtFullVolume) {
   a.Frames(60);
   EXPECT_EQ(audio->MusicAudioSource()->Volume(), 1.0f);
   EXPECT_TRUE(audio->MusicAudioSource()->IsPlaying());
+}
+
+// The scene switcher stops the manager's effects when a switch starts and again when the new scene
+// is in; the music plays on, and so do the channels of level objects.
+TEST(AudioManagerTest, ASceneSwitchStopsTheManagersSounds) {
+  AudioWorld a;
+  TwoScenes scenes;
+  a.world.SetSceneLoader(&scenes);
+  ASSERT_TRUE(a.world.LoadSceneNow("First"));
+  AudioManager* audio = AudioManager::Instance();
+  const auto* hum = a.Sound(a.Clip("hum", 30.0), 1.0f);
+  auto* component = a.world.CreateObject("Well")->AddComponent<ChannelsOfAnObject>();
+  component->GetSceneObject().SetSurviveSceneLoads();
+  AudioSource* before = audio->PlaySound(nullptr, hum);
+  AudioSource* own = audio->PlaySound(component, hum);
+  audio->PlayMusic(a.Clip("theme", 30.0), MusicSwitchType::Immediate);
+
+  SceneSwitcher::Instance()->SwitchScene("Second");
+  EXPECT_FALSE(before->IsPlaying());
+  // A sound started while the next scene loads is stopped once it is in.
+  AudioSource* during = audio->PlaySound(nullptr, hum);
+  ASSERT_TRUE(during->IsPlaying());
+  for (int frame = 0; frame < 100 && SceneSwitcher::IsSwitching(); ++frame) a.Frames(1);
+  ASSERT_EQ(a.world.ActiveScene().Name(), "Second");
+  EXPECT_FALSE(during->IsPlaying());
+  EXPECT_TRUE(own->IsPlaying());
+  EXPECT_TRUE(audio->MusicAudioSource()->IsPlaying());
+  // The pooled channels survive the switch and serve the next scene.
+  EXPECT_EQ(audio->PlaySound(nullptr, hum), before);
+}
+
+// The manager answers the switcher's call from when it is made until it goes, and only once.
+TEST(AudioManagerTest, TheManagerSignsOffTheSwitchersCallWhenItGoes) {
+  AudioWorld a;
+  const int before = SceneSwitcher::StopAllSoundsHandler().Count();
+  AudioManager* audio = AudioManager::Instance();
+  EXPECT_EQ(SceneSwitcher::StopAllSoundsHandler().Count(), before + 1);
+  AudioSource* channel = audio->PlaySound(nullptr, a.Sound(a.Clip("hum", 30.0), 1.0f));
+  SceneSwitcher::StopAllSoundsHandler().Raise();
+  EXPECT_FALSE(channel->IsPlaying());
+  a.world.Destroy(&audio->GetSceneObject());
+  a.Frames(1);
+  EXPECT_EQ(AudioManager::ExistingInstance(), nullptr);
+  EXPECT_EQ(SceneSwitcher::StopAllSoundsHandler().Count(), before);
 }
 
 }  // namespace
