@@ -1,0 +1,155 @@
+// The camp of every shipped level offers two errands, so a click on it opens the ring menu, and
+// each ring button does what its tooltip says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Game/Level/ContextMenu/ContextMenu.h"
+#include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/KestraLevel.h"
+#include "Game/Level/Tooltip.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/Resources/Resource.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using Level::ContextMenu::ContextMenu;
+using Vantor::Game::LevelObject::LevelObject;
+using Vantor::Game::Resources::Resource;
+
+constexpr int kNormal = 1;
+constexpr double kFrameSeconds = 0.05;
+
+struct ErrandCase {
+  const char* task;
+  const char* state;
+  const char* resource;
+  const char* reward;  // as the tooltip writes it
+};
+
+struct RingCase {
+  const char* scene;
+};
+
+class ShippedRingTest : public ::testing::TestWithParam<RingCase> {
+ protected:
+  ShippedRingTest() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
+
+  bool Start() {
+    if (!run.loaded || !world.LoadSceneNow(GetParam().scene)) return false;
+    for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
+    return run.GameLevel()->Started();
+  }
+  // A scripted pointer: it moves to the point in the next frame (and clicks there in the one after).
+  void Pointer(engine::Vector2 screen, bool click) {
+    engine::InputScript::Step step;
+    step.frame = engine::Time::FrameCount() + 1;
+    step.action = "move";
+    step.position = screen;
+    world.InputFeed().Add(step);
+    if (click) {
+      step.action = "click";
+      step.frame += 1;
+      world.InputFeed().Add(step);
+    }
+    run.Frames(click ? 4 : 2);
+  }
+  engine::Vector2 ScreenOfCamp() const {
+    engine::SceneObject* camp = world.Find("Camp");
+    EXPECT_NE(camp, nullptr);
+    const engine::Vector2 centre = camp->GetComponent<engine::Collider2D>()->WorldCenter();
+    const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
+    return {screen.x, screen.y};
+  }
+  LevelObject* Camp() const { return run.ComponentOn<LevelObject>("Camp"); }
+  static engine::Vector2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+  gameleveltest::GameLevelWorld run;
+  engine::World& world;
+};
+
+TEST_P(ShippedRingTest, AClickOnTheCampOpensTheRingWithItsTwoErrands) {
+  ASSERT_TRUE(Start());
+  Pointer(ScreenOfCamp(), true);
+
+  ContextMenu* menu = ContextMenu::ExistingInstance();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->IsOpen());
+  const auto items = menu->OpenItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].task->Id(), "tasks/FetchWood");
+  EXPECT_EQ(items[1].task->Id(), "tasks/FetchStone");
+  for (const auto& item : items) {
+    EXPECT_EQ(item.levelObject, Camp());
+    EXPECT_TRUE(item.available);
+  }
+  // The first button stands straight above the second.
+  EXPECT_GT(Centre(items[0].screenRect).y, Centre(items[1].screenRect).y);
+}
+
+TEST_P(ShippedRingTest, EachRingButtonFetchesWhatItsTooltipPromises) {
+  const std::vector<ErrandCase> errands{{"tasks/FetchWood", "FetchingWood", "resources/Wood", "+<sprite=\"Wood\" index=0><color=#2B8E05>2</color>"},
+                                        {"tasks/FetchStone", "FetchingStone", "resources/Stone", "+<sprite=\"Stone\" index=0><color=#2B8E05>2</color>"}};
+  ASSERT_TRUE(Start());
+  for (const ErrandCase& errand : errands) {
+    SCOPED_TRACE(errand.task);
+    Pointer(ScreenOfCamp(), true);
+    ContextMenu* menu = ContextMenu::ExistingInstance();
+    ASSERT_TRUE(menu->IsOpen());
+    const ContextMenu::OpenItem* chosen = nullptr;
+    const auto items = menu->OpenItems();
+    for (const auto& item : items) {
+      if (item.task->Id() == errand.task) chosen = &item;
+    }
+    ASSERT_NE(chosen, nullptr);
+
+    // Hovering the button tells the errand and its reward.
+    Pointer(Centre(chosen->screenRect), false);
+    const std::string tooltip = Level::Tooltip::ExistingInstance()->ShownText();
+    EXPECT_NE(tooltip.find(errand.reward), std::string::npos) << tooltip;
+
+    const Resource* resource = run.Asset<Resource>(errand.resource);
+    const float before = run.GameLevel()->GetResourceCount(resource);
+    Pointer(Centre(chosen->screenRect), true);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(Camp()->CurrentStateName(), errand.state);
+
+    // A porter fetches the goods; the camp offers its errands again.
+    run.RunUntilLevelTime(run.GameLevel()->CurrentLevelTime() + 12.0f);
+    EXPECT_EQ(Camp()->CurrentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(run.GameLevel()->GetResourceCount(resource), before + 2.0f);
+    Pointer({5, 5}, false);
+  }
+}
+
+// An errand withdrawn leaves the camp offering both again.
+TEST_P(ShippedRingTest, AWithdrawnErrandLeadsBackToTheChoice) {
+  ASSERT_TRUE(Start());
+  auto* manager = Vantor::Game::TaskManagement::TaskManager::Instance();
+  auto* queued = manager->AddTask(Camp(), run.Asset<Vantor::Game::TaskManagement::Task>("tasks/FetchStone"));
+  ASSERT_NE(queued, nullptr);
+  EXPECT_EQ(Camp()->CurrentStateName(), "FetchingStone");
+  EXPECT_TRUE(Camp()->CurrentState()->Tasks().empty());
+  manager->CancelTask(*queued);
+  EXPECT_EQ(Camp()->CurrentStateName(), "Idle");
+  EXPECT_EQ(Camp()->CurrentState()->Tasks().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedRingTest,
+                         ::testing::Values(RingCase{"Level 1"}, RingCase{"Level 2"}, RingCase{"Level 3"}),
+                         [](const ::testing::TestParamInfo<RingCase>& info) {
+                           std::string name = info.param.scene;
+                           name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                           return name;
+                         });
+
+}  // namespace
