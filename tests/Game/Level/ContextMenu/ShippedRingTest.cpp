@@ -144,6 +144,63 @@ TEST_P(ShippedRingTest, AWithdrawnErrandLeadsBackToTheChoice) {
   EXPECT_EQ(Camp()->CurrentState()->Tasks().size(), 2u);
 }
 
+// Level 3's finished granary offers a harvest or its enlargement; the harvests of an enlarged one
+// bring more grain, as the tooltips say.
+class ShippedGranaryTest : public ::testing::Test {
+ protected:
+  ShippedGranaryTest() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
+
+  gameleveltest::GameLevelWorld run;
+  engine::World& world;
+};
+
+TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
+  ASSERT_TRUE(run.loaded && world.LoadSceneNow("Level 3"));
+  for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
+  auto* granary = run.ComponentOn<LevelObject>("Granary");
+  ASSERT_NE(granary, nullptr);
+  granary->SetCurrentStateName("Built");
+
+  const engine::Vector2 centre = granary->GetSceneObject().GetComponent<engine::Collider2D>()->WorldCenter();
+  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
+  engine::InputScript::Step step;
+  step.frame = engine::Time::FrameCount() + 1;
+  step.action = "click";
+  step.position = {screen.x, screen.y};
+  world.InputFeed().Add(step);
+  run.Frames(3);
+
+  ContextMenu* menu = ContextMenu::ExistingInstance();
+  ASSERT_TRUE(menu->IsOpen());
+  const auto items = menu->OpenItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].task->Id(), "tasks/HarvestGrain");
+  EXPECT_EQ(items[1].task->Id(), "tasks/EnlargeGranary");
+
+  auto* tooltip = Level::Tooltip::ExistingInstance();
+  const auto* harvest = run.Asset<Vantor::Game::TaskManagement::Task>("tasks/HarvestGrain");
+  const auto* enlarge = run.Asset<Vantor::Game::TaskManagement::Task>("tasks/EnlargeGranary");
+  tooltip->Show(*granary, *harvest);
+  EXPECT_NE(tooltip->ShownText().find("+<sprite=\"Grain\" index=0><color=#2B8E05>3</color>"), std::string::npos)
+      << tooltip->ShownText();
+  tooltip->Show(*granary, *enlarge);
+  EXPECT_NE(tooltip->ShownText().find("later harvests yield more"), std::string::npos) << tooltip->ShownText();
+  EXPECT_EQ(tooltip->ShownText().find("+"), std::string::npos) << tooltip->ShownText();
+
+  // Ordering the enlargement leads to its own work, and withdrawing it back to the choice.
+  auto* manager = Vantor::Game::TaskManagement::TaskManager::Instance();
+  auto* queued = manager->AddTask(granary, enlarge);
+  ASSERT_NE(queued, nullptr);
+  EXPECT_EQ(granary->CurrentStateName(), "Enlarging");
+  manager->CancelTask(*queued);
+  EXPECT_EQ(granary->CurrentStateName(), "Built");
+
+  granary->SetCurrentStateName("Large");
+  tooltip->Show(*granary, *harvest);
+  EXPECT_NE(tooltip->ShownText().find("+<sprite=\"Grain\" index=0><color=#2B8E05>5</color>"), std::string::npos)
+      << tooltip->ShownText();
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedRingTest,
                          ::testing::Values(RingCase{"Level 1"}, RingCase{"Level 2"}, RingCase{"Level 3"}),
                          [](const ::testing::TestParamInfo<RingCase>& info) {
