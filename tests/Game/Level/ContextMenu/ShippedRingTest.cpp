@@ -184,7 +184,7 @@ TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
   EXPECT_NE(tooltip->ShownText().find("+<sprite=\"Grain\" index=0><color=#2B8E05>3</color>"), std::string::npos)
       << tooltip->ShownText();
   tooltip->Show(*granary, *enlarge);
-  EXPECT_NE(tooltip->ShownText().find("later harvests bring more"), std::string::npos) << tooltip->ShownText();
+  EXPECT_NE(tooltip->ShownText().find("Harvests: 5 grain"), std::string::npos) << tooltip->ShownText();
   EXPECT_EQ(tooltip->ShownText().find("+"), std::string::npos) << tooltip->ShownText();
 
   // Ordering the enlargement leads to its own work, and withdrawing it back to the choice.
