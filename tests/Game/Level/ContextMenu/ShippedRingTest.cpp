@@ -201,6 +201,54 @@ TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
       << tooltip->ShownText();
 }
 
+// Level 1's shrine is rebuilt by the builder alone, or in half the work time with a porter's help:
+// both orders are in its ring, and the help shows in the time the shrine takes.
+float SecondsToRebuildTheShrine(const std::string& taskId) {
+  gameleveltest::GameLevelWorld run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds);
+  engine::World& world = run.world;
+  EXPECT_TRUE(run.loaded && world.LoadSceneNow("Level 1"));
+  for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
+  // The road open and the wood at hand.
+  world.Destroy(world.Find("Fallen tree"));
+  run.GameLevel()->ModifyResourceCount(run.Asset<Resource>("resources/Wood"), 5.0f);
+  world.Step();
+
+  auto* shrine = run.ComponentOn<LevelObject>("Shrine");
+  const engine::Vector2 centre = shrine->GetSceneObject().GetComponent<engine::Collider2D>()->WorldCenter();
+  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
+  engine::InputScript::Step step;
+  step.frame = engine::Time::FrameCount() + 1;
+  step.action = "click";
+  step.position = {screen.x, screen.y};
+  world.InputFeed().Add(step);
+  run.Frames(3);
+  const auto items = ContextMenu::ExistingInstance()->OpenItems();
+  EXPECT_EQ(items.size(), 2u);
+  if (items.size() != 2u) return 0.0f;
+  EXPECT_EQ(items[0].task->Id(), "tasks/BuildShrine");
+  EXPECT_EQ(items[1].task->Id(), "tasks/BuildShrineTogether");
+  for (const auto& item : items) {
+    if (item.task->Id() != taskId) continue;
+    step.frame = engine::Time::FrameCount() + 1;
+    step.position = {item.screenRect.x + item.screenRect.width / 2, item.screenRect.y + item.screenRect.height / 2};
+    world.InputFeed().Add(step);
+  }
+  run.Frames(3);
+  const float ordered = run.GameLevel()->CurrentLevelTime();
+  EXPECT_NE(shrine->CurrentStateName(), "Ruin");
+  for (int guard = 0; guard < 2000 && shrine->CurrentStateName() != "Built"; ++guard) world.Step();
+  EXPECT_EQ(shrine->CurrentStateName(), "Built");
+  return run.GameLevel()->CurrentLevelTime() - ordered;
+}
+
+TEST(ShippedShrineTest, APortersHelpRebuildsTheShrineSooner) {
+  const float alone = SecondsToRebuildTheShrine("tasks/BuildShrine");
+  const float together = SecondsToRebuildTheShrine("tasks/BuildShrineTogether");
+  EXPECT_GT(alone, 0.0f);
+  // Four seconds of work alone, two together; the walk is the same.
+  EXPECT_NEAR(alone - together, 2.0f, 0.5f) << alone << " s alone, " << together << " s together";
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedRingTest,
                          ::testing::Values(RingCase{"Level 1"}, RingCase{"Level 2"}, RingCase{"Level 3"}),
                          [](const ::testing::TestParamInfo<RingCase>& info) {
