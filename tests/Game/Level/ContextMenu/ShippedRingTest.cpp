@@ -25,6 +25,8 @@ namespace {
 using Level::ContextMenu::ContextMenu;
 using Vantor::Game::LevelObject::LevelObject;
 using Vantor::Game::Resources::Resource;
+using Vantor::Game::TaskManagement::Task;
+using Vantor::Game::TaskManagement::TaskManager;
 
 constexpr int kNormal = 1;
 constexpr double kFrameSeconds = 0.05;
@@ -36,20 +38,17 @@ struct ErrandCase {
   const char* reward;  // as the tooltip writes it
 };
 
-struct RingCase {
-  const char* scene;
-};
+// A shipped level played through a scripted pointer, on the normal difficulty, in frames of a
+// twentieth of a second.
+struct ShippedPlay {
+  ShippedPlay() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
 
-class ShippedRingTest : public ::testing::TestWithParam<RingCase> {
- protected:
-  ShippedRingTest() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
-
-  bool Start() {
-    if (!run.loaded || !world.LoadSceneNow(GetParam().scene)) return false;
+  bool Start(const std::string& scene) {
+    if (!run.loaded || !world.LoadSceneNow(scene)) return false;
     for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
     return run.GameLevel()->Started();
   }
-  // A scripted pointer: it moves to the point in the next frame (and clicks there in the one after).
+  // The pointer moves to the point in the next frame (and clicks there in the one after).
   void Pointer(engine::Vector2 screen, bool click) {
     engine::InputScript::Step step;
     step.frame = engine::Time::FrameCount() + 1;
@@ -63,28 +62,44 @@ class ShippedRingTest : public ::testing::TestWithParam<RingCase> {
     }
     run.Frames(click ? 4 : 2);
   }
-  engine::Vector2 ScreenOfCamp() const {
-    engine::SceneObject* camp = world.Find("Camp");
-    EXPECT_NE(camp, nullptr);
-    const engine::Vector2 centre = camp->GetComponent<engine::Collider2D>()->WorldCenter();
+  // The screen point of the middle of the named object's collider.
+  engine::Vector2 ScreenOf(const std::string& name) const {
+    engine::SceneObject* object = world.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (!object) return {};
+    const engine::Vector2 centre = object->GetComponent<engine::Collider2D>()->WorldCenter();
     const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
     return {screen.x, screen.y};
   }
-  LevelObject* Camp() const { return run.ComponentOn<LevelObject>("Camp"); }
+  // A click on the named object; the buttons of the ring it opens.
+  std::vector<ContextMenu::OpenItem> ClickOn(const std::string& name) {
+    Pointer(ScreenOf(name), true);
+    ContextMenu* menu = ContextMenu::ExistingInstance();
+    return menu ? menu->OpenItems() : std::vector<ContextMenu::OpenItem>{};
+  }
+  LevelObject* Object(const std::string& name) const { return run.ComponentOn<LevelObject>(name); }
+  const Task* TaskAsset(const std::string& id) const { return run.Asset<Task>(id); }
   static engine::Vector2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
   gameleveltest::GameLevelWorld run;
   engine::World& world;
 };
 
+struct RingCase {
+  const char* scene;
+};
+
+class ShippedRingTest : public ::testing::TestWithParam<RingCase> {
+ protected:
+  bool Start() { return play.Start(GetParam().scene); }
+  LevelObject* Camp() const { return play.Object("Camp"); }
+
+  ShippedPlay play;
+};
+
 TEST_P(ShippedRingTest, AClickOnTheCampOpensTheRingWithItsTwoErrands) {
   ASSERT_TRUE(Start());
-  Pointer(ScreenOfCamp(), true);
-
-  ContextMenu* menu = ContextMenu::ExistingInstance();
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(menu->IsOpen());
-  const auto items = menu->OpenItems();
+  const auto items = play.ClickOn("Camp");
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].task->Id(), "tasks/FetchWood");
   EXPECT_EQ(items[1].task->Id(), "tasks/FetchStone");
@@ -93,7 +108,7 @@ TEST_P(ShippedRingTest, AClickOnTheCampOpensTheRingWithItsTwoErrands) {
     EXPECT_TRUE(item.available);
   }
   // The first button stands straight above the second.
-  EXPECT_GT(Centre(items[0].screenRect).y, Centre(items[1].screenRect).y);
+  EXPECT_GT(ShippedPlay::Centre(items[0].screenRect).y, ShippedPlay::Centre(items[1].screenRect).y);
 }
 
 TEST_P(ShippedRingTest, EachRingButtonFetchesWhatItsTooltipPromises) {
@@ -102,40 +117,37 @@ TEST_P(ShippedRingTest, EachRingButtonFetchesWhatItsTooltipPromises) {
   ASSERT_TRUE(Start());
   for (const ErrandCase& errand : errands) {
     SCOPED_TRACE(errand.task);
-    Pointer(ScreenOfCamp(), true);
-    ContextMenu* menu = ContextMenu::ExistingInstance();
-    ASSERT_TRUE(menu->IsOpen());
     const ContextMenu::OpenItem* chosen = nullptr;
-    const auto items = menu->OpenItems();
+    const auto items = play.ClickOn("Camp");
     for (const auto& item : items) {
       if (item.task->Id() == errand.task) chosen = &item;
     }
     ASSERT_NE(chosen, nullptr);
 
     // Hovering the button tells the errand and its reward.
-    Pointer(Centre(chosen->screenRect), false);
+    play.Pointer(ShippedPlay::Centre(chosen->screenRect), false);
     const std::string tooltip = Level::Tooltip::ExistingInstance()->ShownText();
     EXPECT_NE(tooltip.find(errand.reward), std::string::npos) << tooltip;
 
-    const Resource* resource = run.Asset<Resource>(errand.resource);
-    const float before = run.GameLevel()->GetResourceCount(resource);
-    Pointer(Centre(chosen->screenRect), true);
-    EXPECT_FALSE(menu->IsOpen());
+    const Resource* resource = play.run.Asset<Resource>(errand.resource);
+    const float before = play.run.GameLevel()->GetResourceCount(resource);
+    play.Pointer(ShippedPlay::Centre(chosen->screenRect), true);
+    EXPECT_FALSE(ContextMenu::ExistingInstance()->IsOpen());
     EXPECT_EQ(Camp()->CurrentStateName(), errand.state);
 
     // A porter fetches the goods; the camp offers its errands again.
-    run.RunUntilLevelTime(run.GameLevel()->CurrentLevelTime() + 12.0f);
+    play.run.RunUntilLevelTime(play.run.GameLevel()->CurrentLevelTime() + 12.0f);
     EXPECT_EQ(Camp()->CurrentStateName(), "Idle");
-    EXPECT_FLOAT_EQ(run.GameLevel()->GetResourceCount(resource), before + 2.0f);
-    Pointer({5, 5}, false);
+    EXPECT_FLOAT_EQ(play.run.GameLevel()->GetResourceCount(resource), before + 2.0f);
+    play.Pointer({5, 5}, false);
   }
 }
 
 // An errand withdrawn leaves the camp offering both again.
 TEST_P(ShippedRingTest, AWithdrawnErrandLeadsBackToTheChoice) {
   ASSERT_TRUE(Start());
-  auto* manager = Vantor::Game::TaskManagement::TaskManager::Instance();
-  auto* queued = manager->AddTask(Camp(), run.Asset<Vantor::Game::TaskManagement::Task>("tasks/FetchStone"));
+  auto* manager = TaskManager::Instance();
+  auto* queued = manager->AddTask(Camp(), play.TaskAsset("tasks/FetchStone"));
   ASSERT_NE(queued, nullptr);
   EXPECT_EQ(Camp()->CurrentStateName(), "FetchingStone");
   EXPECT_TRUE(Camp()->CurrentState()->Tasks().empty());
@@ -146,40 +158,21 @@ TEST_P(ShippedRingTest, AWithdrawnErrandLeadsBackToTheChoice) {
 
 // Level 3's finished granary offers a harvest or its enlargement; the harvests of an enlarged one
 // bring more grain, as the tooltips say.
-class ShippedGranaryTest : public ::testing::Test {
- protected:
-  ShippedGranaryTest() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
-
-  gameleveltest::GameLevelWorld run;
-  engine::World& world;
-};
-
-TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
-  ASSERT_TRUE(run.loaded && world.LoadSceneNow("Level 3"));
-  for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
-  auto* granary = run.ComponentOn<LevelObject>("Granary");
+TEST(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
+  ShippedPlay play;
+  ASSERT_TRUE(play.Start("Level 3"));
+  LevelObject* granary = play.Object("Granary");
   ASSERT_NE(granary, nullptr);
   granary->SetCurrentStateName("Built");
 
-  const engine::Vector2 centre = granary->GetSceneObject().GetComponent<engine::Collider2D>()->WorldCenter();
-  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
-  engine::InputScript::Step step;
-  step.frame = engine::Time::FrameCount() + 1;
-  step.action = "click";
-  step.position = {screen.x, screen.y};
-  world.InputFeed().Add(step);
-  run.Frames(3);
-
-  ContextMenu* menu = ContextMenu::ExistingInstance();
-  ASSERT_TRUE(menu->IsOpen());
-  const auto items = menu->OpenItems();
+  const auto items = play.ClickOn("Granary");
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].task->Id(), "tasks/HarvestGrain");
   EXPECT_EQ(items[1].task->Id(), "tasks/EnlargeGranary");
 
   auto* tooltip = Level::Tooltip::ExistingInstance();
-  const auto* harvest = run.Asset<Vantor::Game::TaskManagement::Task>("tasks/HarvestGrain");
-  const auto* enlarge = run.Asset<Vantor::Game::TaskManagement::Task>("tasks/EnlargeGranary");
+  const Task* harvest = play.TaskAsset("tasks/HarvestGrain");
+  const Task* enlarge = play.TaskAsset("tasks/EnlargeGranary");
   tooltip->Show(*granary, *harvest);
   EXPECT_NE(tooltip->ShownText().find("+<sprite=\"Grain\" index=0><color=#2B8E05>3</color>"), std::string::npos)
       << tooltip->ShownText();
@@ -188,7 +181,7 @@ TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
   EXPECT_EQ(tooltip->ShownText().find("+"), std::string::npos) << tooltip->ShownText();
 
   // Ordering the enlargement leads to its own work, and withdrawing it back to the choice.
-  auto* manager = Vantor::Game::TaskManagement::TaskManager::Instance();
+  auto* manager = TaskManager::Instance();
   auto* queued = manager->AddTask(granary, enlarge);
   ASSERT_NE(queued, nullptr);
   EXPECT_EQ(granary->CurrentStateName(), "Enlarging");
@@ -204,41 +197,27 @@ TEST_F(ShippedGranaryTest, TheFinishedGranaryOffersAHarvestOrItsEnlargement) {
 // Level 1's shrine is rebuilt by the builder alone, or in half the work time with a porter's help:
 // both orders are in its ring, and the help shows in the time the shrine takes.
 float SecondsToRebuildTheShrine(const std::string& taskId) {
-  gameleveltest::GameLevelWorld run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds);
-  engine::World& world = run.world;
-  EXPECT_TRUE(run.loaded && world.LoadSceneNow("Level 1"));
-  for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
+  ShippedPlay play;
+  EXPECT_TRUE(play.Start("Level 1"));
   // The road open and the wood at hand.
-  world.Destroy(world.Find("Fallen tree"));
-  run.GameLevel()->ModifyResourceCount(run.Asset<Resource>("resources/Wood"), 5.0f);
-  world.Step();
+  play.world.Destroy(play.world.Find("Fallen tree"));
+  play.run.GameLevel()->ModifyResourceCount(play.run.Asset<Resource>("resources/Wood"), 5.0f);
+  play.world.Step();
 
-  auto* shrine = run.ComponentOn<LevelObject>("Shrine");
-  const engine::Vector2 centre = shrine->GetSceneObject().GetComponent<engine::Collider2D>()->WorldCenter();
-  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({centre.x, centre.y, 0.0f});
-  engine::InputScript::Step step;
-  step.frame = engine::Time::FrameCount() + 1;
-  step.action = "click";
-  step.position = {screen.x, screen.y};
-  world.InputFeed().Add(step);
-  run.Frames(3);
-  const auto items = ContextMenu::ExistingInstance()->OpenItems();
+  LevelObject* shrine = play.Object("Shrine");
+  const auto items = play.ClickOn("Shrine");
   EXPECT_EQ(items.size(), 2u);
   if (items.size() != 2u) return 0.0f;
   EXPECT_EQ(items[0].task->Id(), "tasks/BuildShrine");
   EXPECT_EQ(items[1].task->Id(), "tasks/BuildShrineTogether");
   for (const auto& item : items) {
-    if (item.task->Id() != taskId) continue;
-    step.frame = engine::Time::FrameCount() + 1;
-    step.position = {item.screenRect.x + item.screenRect.width / 2, item.screenRect.y + item.screenRect.height / 2};
-    world.InputFeed().Add(step);
+    if (item.task->Id() == taskId) play.Pointer(ShippedPlay::Centre(item.screenRect), true);
   }
-  run.Frames(3);
-  const float ordered = run.GameLevel()->CurrentLevelTime();
+  const float ordered = play.run.GameLevel()->CurrentLevelTime();
   EXPECT_NE(shrine->CurrentStateName(), "Ruin");
-  for (int guard = 0; guard < 2000 && shrine->CurrentStateName() != "Built"; ++guard) world.Step();
+  for (int guard = 0; guard < 2000 && shrine->CurrentStateName() != "Built"; ++guard) play.world.Step();
   EXPECT_EQ(shrine->CurrentStateName(), "Built");
-  return run.GameLevel()->CurrentLevelTime() - ordered;
+  return play.run.GameLevel()->CurrentLevelTime() - ordered;
 }
 
 TEST(ShippedShrineTest, APortersHelpRebuildsTheShrineSooner) {
