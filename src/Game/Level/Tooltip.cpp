@@ -46,6 +46,8 @@ constexpr float kShortDelay = 1.0f;
 // The box keeps this far inside its parent's edges.
 constexpr float kEdgeMargin = 100.0f;
 const engine::Vector3 kAboveTarget{0.0f, 1.0f, 0.0f};
+// Screen pixels between a UI anchor's top edge and the box.
+constexpr float kGapAboveUi = 6.0f;
 const engine::Vector3 kAbovePointer{0.0f, 5.0f, 0.0f};
 // Far above any level: where the box waits, out of sight, for the end of the frame.
 const engine::Vector3 kOutOfSight{0.0f, 1000.0f, 0.0f};
@@ -219,7 +221,15 @@ engine::Routine Tooltip::PlaceAfterFrame() {
     if (LevelObject* levelObject = _levelObject.Get()) anchor = &levelObject->GetSceneObject();
   }
   if (!anchor) co_return;
-  PlaceAt(anchor->GetTransform().Position() + kAboveTarget, OnScreenCanvas(*anchor));
+  const bool onScreen = OnScreenCanvas(*anchor);
+  engine::Vector3 point = anchor->GetTransform().Position() + kAboveTarget;
+  if (onScreen) {
+    // A button of the screen's UI: the box stands clear above its rectangle, so that it never covers
+    // the button the pointer is on (a ring menu's top button, for one).
+    const engine::Rect area = engine::ui::RectTransform::Of(*anchor).WorldRect();
+    point = {area.x + area.width / 2.0f, area.y + area.height + kGapAboveUi, point.z};
+  }
+  PlaceAt(point, onScreen);
   auto* rect = GetSceneObject().GetComponent<engine::ui::RectTransform>();
   engine::ui::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
   // Lay the box out again: a layout group inside it follows the new text.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoal.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/LevelObject/LevelObjectState.h"
@@ -32,6 +36,7 @@ using Vantor::Common::Triggers::BaseTrigger;
 using Vantor::Game::LevelObject::LevelObjectState;
 using Vantor::Game::LevelObject::LevelObjectStateTrigger;
 using Vantor::Game::LevelObject::TriggerWithLevelObjectType;
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponent;
 using Vantor::Game::LevelObject::Components::Work::WorkComponent;
 using Vantor::Game::NavGraph::NavGraph;
 using Vantor::Game::NavGraph::NavGraphPoint;
@@ -54,22 +59,50 @@ struct Candidate {
   size_t found = 0;
 };
 
-// The goods the object's work hands out in that state.
-std::vector<const Resource*> Yields(Object& object, const std::string& state) {
-  std::vector<const Resource*> yields;
+// The goods the object's work hands out in that state, with their amounts.
+std::vector<std::pair<const Resource*, float>> YieldedAmounts(Object& object, const std::string& state) {
+  std::vector<std::pair<const Resource*, float>> yields;
   auto* work = object.GetSceneObject().GetComponent<WorkComponent>();
   if (!work) return yields;
   if (const auto* values = work->GetResourcesForWorker(state)) {
     for (const auto* value : *values) {
-      if (value && value->Resource() && value->Count() > 0.0f) yields.push_back(value->Resource());
+      if (value && value->Resource() && value->Count() > 0.0f) yields.emplace_back(value->Resource(), value->Count());
     }
   }
   return yields;
 }
 
 bool Yields(Object& object, const std::string& state, const Resource* resource) {
-  const std::vector<const Resource*> yields = Yields(object, state);
-  return std::find(yields.begin(), yields.end(), resource) != yields.end();
+  const auto yields = YieldedAmounts(object, state);
+  return std::any_of(yields.begin(), yields.end(), [resource](const auto& yield) { return yield.first == resource; });
+}
+
+// Whether ordering the task brings the goods home. An object offering several tasks leads each to
+// a state of its own whose work hands out that task's goods; otherwise the work of the current
+// state does.
+bool TaskYields(Object& object, const Task& task, const Resource* resource) {
+  const std::optional<std::string> after = object.GetStateNameAfterTask(std::nullopt, &task);
+  if (after && !YieldedAmounts(object, *after).empty()) return Yields(object, *after, resource);
+  return Yields(object, object.CurrentStateName(), resource);
+}
+
+// The goods on their way to the stock: carried home by runners, or handed out when queued work
+// completes.
+float Incoming(const Resource* resource, const TaskManager& manager, engine::World& world) {
+  float incoming = 0.0f;
+  for (const RunnerComponent* runner : world.FindObjectsOfType<RunnerComponent>()) {
+    for (const auto& value : runner->Backpack()) {
+      if (value.Resource() == resource) incoming += value.Count();
+    }
+  }
+  for (const auto& queued : manager.TasksQueue()) {
+    Object* target = queued ? queued->Target() : nullptr;
+    if (!target) continue;
+    for (const auto& [yielded, count] : YieldedAmounts(*target, target->CurrentStateName())) {
+      if (yielded == resource) incoming += count;
+    }
+  }
+  return incoming;
 }
 
 template <class TTrigger>
@@ -133,12 +166,17 @@ float GoodsToPay(const Task& task, const Object& object) {
   return goods;
 }
 
-// The goods the level lacks for the task (worker places aside).
-std::vector<const Resource*> Lacking(const Task& task, const Object& object, Vantor::Game::Level::Level& level) {
+// The goods the level lacks for the task (worker places aside), after what is on its way home.
+std::vector<const Resource*> Lacking(const Task& task, const Object& object, Vantor::Game::Level::Level& level,
+                                     const TaskManager& manager) {
   std::vector<const Resource*> lacking;
-  for (const auto& cost : task.GetCurrentCosts(&object)) {
+  // The list is the task's scratch list, refilled by every request: keep a copy.
+  const std::vector<Vantor::Game::TaskManagement::TaskCost> costs = task.GetCurrentCosts(&object);
+  for (const auto& cost : costs) {
     if (cost.IsWorkerCost() || !cost.Resource()) continue;
-    if (level.GetResourceCount(cost.Resource()) < static_cast<float>(cost.ResourceCount())) lacking.push_back(cost.Resource());
+    const float expected = level.GetResourceCount(cost.Resource()) +
+                           Incoming(cost.Resource(), manager, object.GetSceneObject().GetWorld());
+    if (expected < static_cast<float>(cost.ResourceCount())) lacking.push_back(cost.Resource());
   }
   return lacking;
 }
@@ -210,8 +248,9 @@ std::vector<AutoplayOrder> AutoplayStrategy::Candidates() const {
       } else if (servesLater && !servesNow) {
         worth = Worth::LeadsToGoal;
       }
-      if (worth != Worth::Nothing && !task->IsTaskAvailable(object)) {
-        for (const Resource* resource : Lacking(*task, *object, *level)) lackedByGoals.push_back(resource);
+      // Goods are fetched only for an order a worker could carry out once they are there.
+      if (worth != Worth::Nothing && !task->IsTaskAvailable(object) && DistanceFromCamp(*object) < NavGraph::NoRoute) {
+        for (const Resource* resource : Lacking(*task, *object, *level, *manager)) lackedByGoals.push_back(resource);
       }
       candidates.push_back({{engine::Ref<Object>(object), task}, worth, GoodsToPay(*task, *object), 0.0f, candidates.size()});
     }
@@ -222,7 +261,7 @@ std::vector<AutoplayOrder> AutoplayStrategy::Candidates() const {
     Object* object = candidate.order.target.Get();
     if (candidate.worth == Worth::Nothing) {
       for (const Resource* resource : lackedByGoals) {
-        if (Yields(*object, object->CurrentStateName(), resource)) candidate.worth = Worth::YieldsLackingGoods;
+        if (TaskYields(*object, *candidate.order.task, resource)) candidate.worth = Worth::YieldsLackingGoods;
       }
     }
     if (candidate.worth == Worth::Nothing || !candidate.order.task->IsTaskAvailable(object)) continue;

@@ -28,7 +28,9 @@ struct AutoplayOrder {
 //   2. a task that serves an unfinished goal: a counted task of a task goal, any task on an object a
 //      state goal waits for, work that yields the goods a resource goal counts;
 //   3. a task on an object that will offer such a task in a later state;
-//   4. work that yields goods an order of 2 or 3 lacks.
+//   4. work that yields goods an order of 2 or 3 lacks, on a reachable object, after the goods on their
+//      way home (in backpacks, or handed out by queued work); a task on an object offering several
+//      yields what the state it leads to hands out (the camp's errands are such a fallback).
 // Among equals the one with the fewest goods to pay, then the nearest, then the first found wins.
 class AutoplayStrategy {
  public:

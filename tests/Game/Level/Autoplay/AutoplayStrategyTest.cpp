@@ -179,3 +179,27 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// With the road open and no wood on its way, the shrine's missing wood is fetched at the camp: of
+// the camp's two errands the strategy wants the one that brings wood.
+TEST(AutoplayStrategyRingTest, GoodsAnOrderLacksAreFetchedByTheFittingErrand) {
+  ShippedLevel level("Level 1");
+  ASSERT_TRUE(level.built);
+  level.RunUntilStarted();
+  engine::SceneObject* tree = level.world.Find("Fallen tree");
+  ASSERT_NE(tree, nullptr);
+  level.world.Destroy(tree);
+  level.world.Step();
+
+  EXPECT_EQ(level.Candidates(), std::vector<std::string>{"Camp: tasks/FetchWood"});
+
+  auto* camp = level.world.Find("Camp")->GetComponent<Vantor::Game::LevelObject::LevelObject>();
+  ASSERT_NE(TaskManager::Instance()->AddTask(camp, level.run.Asset<Vantor::Game::TaskManagement::Task>("tasks/FetchWood")),
+            nullptr);
+  // The camp is busy with its errand, and the shrine still waits for wood.
+  EXPECT_EQ(level.Candidates(), std::vector<std::string>{});
+}
+
+}  // namespace
