@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Tooltip.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "support/map/MapWorld.h"
 
@@ -119,6 +123,24 @@ TEST_F(ShippedMapTest, TheBonusLevelNeedsTheTenthLevelAndTheGoldenKey) {
   game->Complete("Bonus Level 1", 4);
   ASSERT_TRUE(game->Enter());
   EXPECT_EQ(Picture("Bonus Level 1 button"), Sprite("sprites/Map/LevelStars4"));
+}
+
+TEST_F(ShippedMapTest, HoveringTheBonusLevelTellsWhatOpensItUntilItIsOpen) {
+  for (int level = 1; level <= 10; ++level) game->Complete("Level " + std::to_string(level), 2);
+  auto hover = [this] {
+    // Every behaviour of the button in order, as the pointer reaches them.
+    engine::PointerEventData pointer;
+    for (engine::Behaviour* behaviour : Object("Bonus Level 1 button").GetComponents<engine::Behaviour>()) {
+      behaviour->OnPointerEnter(pointer);
+    }
+    return Level::Tooltip::ExistingInstance()->ShownText();
+  };
+  auto text = [](const std::string& key) { return Vantor::Common::Localization::LocalizationManager::GetString(key); };
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(hover(), text("UI_bonus_level1_block"));
+  game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(hover(), text("bonus_level") + " 1");
 }
 
 TEST_F(ShippedMapTest, TheKeyAloneDoesNotOpenTheBonusLevel) {
