@@ -96,6 +96,9 @@ void KestraLevel::OnTriggerHandlerEvent(const TriggerHandlerEvent& event) {
     SetStarted(true);
   }
   if (_endTrigger && event.Target() == _endTrigger.get()) {
+    if (const KestraLevelConfig* config = GameConfig()) {
+      for (const auto& reward : config->WinResources()) ModifyResourceCount(reward);
+    }
     const int stars = LevelResultCalculator::CalculateStarsCount();
     _starsCount = stars;
     LevelCompletedHandler.Raise(stars);

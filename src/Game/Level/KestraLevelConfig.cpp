@@ -26,6 +26,7 @@ void KestraLevelConfig::Describe(engine::TypeDescription<KestraLevelConfig>& d) 
   d.Field("levelEndTrigger", &KestraLevelConfig::_levelEndTrigger);
   d.Optional("showClickToStartTrigger", &KestraLevelConfig::_showClickToStartTrigger);
   d.Optional("isBonus", &KestraLevelConfig::_isBonus);
+  d.Optional("winResources", &KestraLevelConfig::_winResources);
   d.Check([](const KestraLevelConfig& config, const engine::ReadContext& where) {
     CheckConditions(config._winConditions, where.At("winConditions"));
     CheckConditions(config._bonusTaskTrigger, where.At("bonusTaskTrigger"));

@@ -6,6 +6,7 @@
 #include "Game/Level/LevelGoal.h"
 #include "Vantor/Common/Triggers/BaseTrigger.h"
 #include "Vantor/Game/Level/LevelConfig.h"
+#include "Vantor/Game/Resources/ResourceValue.h"
 
 namespace Vantor::Game::Bonuses {
 class Bonus;
@@ -26,7 +27,7 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   // Authored fields: those of LevelConfig, debugCheatResourcesNames, levelPrefixKey, levelNum,
   // developerTime, threeStarsTime, twoStarsTime, oneStarTime, winConditions, bonusTaskTrigger,
   // restrictedBonuses, dialogs, tutorials, levelStartTrigger, levelEndTrigger (required),
-  // showClickToStartTrigger, isBonus.
+  // showClickToStartTrigger, isBonus, winResources.
   static void Describe(engine::TypeDescription<KestraLevelConfig>& d);
 
   bool ResourcesAreLimited() const override { return false; }
@@ -53,6 +54,9 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   const BaseTrigger* LevelEndTrigger() const { return _levelEndTrigger; }
   const BaseTrigger* ShowClickToStartTrigger() const { return _showClickToStartTrigger; }
   bool IsBonus() const { return _isBonus; }
+  // What the player is handed each time the level is won, before the result is saved: a persistent
+  // resource lands in the profile (a bonus level's key, for instance).
+  const std::vector<::Vantor::Game::Resources::ResourceValue>& WinResources() const { return _winResources; }
 
  private:
   template <class T>
@@ -78,6 +82,7 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   const BaseTrigger* _levelEndTrigger = nullptr;
   const BaseTrigger* _showClickToStartTrigger = nullptr;
   bool _isBonus = false;
+  std::vector<::Vantor::Game::Resources::ResourceValue> _winResources;
 };
 
 }  // namespace Level

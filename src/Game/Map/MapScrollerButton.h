@@ -23,6 +23,7 @@ class MapScrollerButton : public engine::Behaviour {
   void OnFrame() override;
 
   bool Held() const { return _active; }
+  engine::Vector2 ScrollDirection() const { return _scrollDirection; }
 
  private:
   engine::Ref<engine::ui::ScrollRect> _mapScrollRect;

@@ -9,6 +9,7 @@
 #include "Game/Level/GameLevelWorld.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
+#include "Vantor/Game/Resources/Resource.h"
 #include "engine/Files.h"
 
 namespace {
@@ -29,7 +30,12 @@ const char* kAssets = R"([
   {"id": "levels/Short", "type": "KestraLevelConfig", "developerTime": 0.5, "threeStarsTime": 2,
    "twoStarsTime": 3, "oneStarTime": 4, "levelEndTrigger": "triggers/Click"},
   {"id": "levels/Record", "type": "KestraLevelConfig", "developerTime": 100, "threeStarsTime": 200,
-   "twoStarsTime": 300, "oneStarTime": 400, "levelEndTrigger": "triggers/Click"}
+   "twoStarsTime": 300, "oneStarTime": 400, "levelEndTrigger": "triggers/Click"},
+  {"id": "resources/Key", "type": "Resource", "name": "Key", "persistent": true},
+  {"id": "resources/Coins", "type": "Resource", "name": "Coins"},
+  {"id": "levels/Rewarding", "type": "KestraLevelConfig", "threeStarsTime": 2, "twoStarsTime": 3,
+   "oneStarTime": 4, "levelEndTrigger": "triggers/Click",
+   "winResources": [{"resource": "resources/Key", "count": 1}, {"resource": "resources/Coins", "count": 5}]}
 ])";
 
 leveltest::LevelContent Content(const std::string& config) {
@@ -148,6 +154,31 @@ TEST_F(LevelResultTest, EasyModeCompletesWithoutStars) {
   EXPECT_EQ(raised, (std::vector<int>{0}));
   EXPECT_TRUE(game.Player()->GetLevelResult("Test").Complete());
   EXPECT_EQ(game.Player()->GetLevelResult("Test").StarsCount(), 0);
+}
+
+TEST_F(LevelResultTest, WinningHandsOverTheWinResourcesAndSavesThePersistentOnes) {
+  GameLevelWorld game(Content("levels/Rewarding"), 1);
+  game.Player()->SavePersistentResourceCount("Key", 2.0f);
+  ASSERT_TRUE(game.Build());
+  game.RunUntilLevelTime(1.0f);
+  EXPECT_FLOAT_EQ(game.Player()->GetPersistentResourceCount("Key"), 2.0f);  // nothing before the win
+  ClickStart();
+  EXPECT_EQ(raised, (std::vector<int>{3}));
+  EXPECT_FLOAT_EQ(game.Player()->GetPersistentResourceCount("Key"), 3.0f);
+  // A level resource goes to the level's stock, not to the profile.
+  EXPECT_FLOAT_EQ(game.GameLevel()->GetResourceCount(game.Asset<Vantor::Game::Resources::Resource>("resources/Coins")), 5.0f);
+  EXPECT_FLOAT_EQ(game.Player()->GetPersistentResourceCount("Coins"), 0.0f);
+  // Saved with the result.
+  const auto bytes = engine::Files::ReadAll(game.folder.Path() / "profiles" / ".profile");
+  ASSERT_TRUE(bytes);
+  auto onDisk = Vantor::Common::Profiles::ProfileFormat::DecodeProfile(*bytes);
+  EXPECT_FLOAT_EQ(dynamic_cast<Profile::KestraPlayerProfile&>(*onDisk).GetPersistentResourceCount("Key"), 3.0f);
+}
+
+TEST_F(LevelResultTest, ALevelWithoutWinResourcesHandsOverNothing) {
+  GameLevelWorld game(Content("levels/Short"), 1);
+  Finish(game, 1.0f);
+  EXPECT_TRUE(game.Player()->PeristentResources().empty());
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Game/Level/Tooltip.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "support/map/MapWorld.h"
 
@@ -23,6 +29,8 @@ class ShippedMapTest : public ::testing::Test {
   }
   const engine::Sprite* Sprite(const std::string& id) const { return game->database.Find<engine::Sprite>(id); }
 
+  static std::string Button(int level) { return "Level " + std::to_string(level) + " button"; }
+
   std::unique_ptr<maptest::MapWorld> game;
 };
 
@@ -30,12 +38,29 @@ TEST_F(ShippedMapTest, AFreshPlayerSeesOnlyTheFirstLevelOpenAndSelected) {
   ASSERT_TRUE(game->Enter());
   EXPECT_EQ(TheMap().SelectedLevel(), "Level 1");
   EXPECT_TRUE(Open("Level 1 button"));
-  EXPECT_FALSE(Open("Level 2 button"));
-  EXPECT_FALSE(Open("Level 3 button"));
-  EXPECT_TRUE(Object("Gate closed").ActiveSelf());
-  EXPECT_FALSE(Object("Gate open").ActiveSelf());
+  for (int level = 2; level <= 10; ++level) EXPECT_FALSE(Open(Button(level))) << level;
+  EXPECT_FALSE(Open("Bonus Level 1 button"));
+  for (const char* gate : {"Gate of the hills", "Gate of the river"}) {
+    EXPECT_TRUE(Object(std::string(gate) + " closed").ActiveSelf()) << gate;
+    EXPECT_FALSE(Object(std::string(gate) + " open").ActiveSelf()) << gate;
+  }
   EXPECT_FALSE(Open("Star gate"));
   EXPECT_EQ(Picture("Level 1 button"), Sprite("sprites/Map/LevelOpen"));
+}
+
+TEST_F(ShippedMapTest, ListsTheTenLevelsAndTheBonusLevelInCampaignOrder) {
+  ASSERT_TRUE(game->Enter());
+  std::vector<std::string> scenes;
+  for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
+  const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Bonus Level 1"};
+  EXPECT_EQ(scenes, campaign);
+  // Left to right along the path.
+  for (size_t i = 1; i < campaign.size(); ++i) {
+    const std::string before = i == 10 ? Button(10) : Button(static_cast<int>(i));
+    const std::string after = i == 10 ? std::string("Bonus Level 1 button") : Button(static_cast<int>(i) + 1);
+    EXPECT_LT(Object(before).GetTransform().Position().x, Object(after).GetTransform().Position().x) << after;
+  }
 }
 
 TEST_F(ShippedMapTest, AfterTwoWinsTheirStarsShowAndTheThirdLevelIsSelected) {
@@ -46,16 +71,83 @@ TEST_F(ShippedMapTest, AfterTwoWinsTheirStarsShowAndTheThirdLevelIsSelected) {
   EXPECT_EQ(Picture("Level 1 button"), Sprite("sprites/Map/LevelStars3"));
   EXPECT_EQ(Picture("Level 2 button"), Sprite("sprites/Map/LevelStars2"));
   EXPECT_TRUE(Open("Level 3 button"));
+  EXPECT_FALSE(Open("Level 4 button"));
   EXPECT_FLOAT_EQ(Object("Selection marker").GetTransform().Position().x, Object("Level 3 button").GetTransform().Position().x);
-  EXPECT_TRUE(Object("Gate closed").ActiveSelf());  // Level 3 opens the gate
+  EXPECT_TRUE(Object("Gate of the hills closed").ActiveSelf());  // Level 3 opens the gate
 }
 
-TEST_F(ShippedMapTest, WinningTheThirdLevelOpensTheGate) {
-  for (const char* level : {"Level 1", "Level 2", "Level 3"}) game->Complete(level, 3);
+// Each gate opens with the level that leads into its area.
+struct GateCase {
+  int wonLevels;
+  bool hillsOpen;
+  bool riverOpen;
+};
+
+class ShippedMapGateTest : public ShippedMapTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(ShippedMapGateTest, GatesOpenWithTheLevelBeforeThem) {
+  const GateCase& c = GetParam();
+  for (int level = 1; level <= c.wonLevels; ++level) game->Complete("Level " + std::to_string(level), 2);
   ASSERT_TRUE(game->Enter());
-  EXPECT_FALSE(Object("Gate closed").ActiveSelf());
-  EXPECT_TRUE(Object("Gate open").ActiveSelf());
-  EXPECT_TRUE(Open("Star gate"));  // nine stars
+  EXPECT_EQ(Object("Gate of the hills open").ActiveSelf(), c.hillsOpen);
+  EXPECT_EQ(Object("Gate of the hills closed").ActiveSelf(), !c.hillsOpen);
+  EXPECT_EQ(Object("Gate of the river open").ActiveSelf(), c.riverOpen);
+  EXPECT_EQ(Object("Gate of the river closed").ActiveSelf(), !c.riverOpen);
+  // The next level is open and selected; after the tenth, the tenth stays selected.
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(std::min(c.wonLevels + 1, 10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMapGateTest,
+                         ::testing::Values(GateCase{2, false, false}, GateCase{3, true, false},
+                                           GateCase{5, true, false}, GateCase{6, true, true},
+                                           GateCase{10, true, true}));
+
+TEST_F(ShippedMapTest, TheStarGateOpensForAPlayerWhoWinsEveryLevelWithTwoStars) {
+  for (int level = 1; level <= 8; ++level) game->Complete("Level " + std::to_string(level), 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open("Star gate"));  // 16 of the 18 stars
+  game->Complete("Level 9", 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Open("Star gate"));
+}
+
+TEST_F(ShippedMapTest, TheBonusLevelNeedsTheTenthLevelAndTheGoldenKey) {
+  for (int level = 1; level <= 10; ++level) game->Complete("Level " + std::to_string(level), 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open("Bonus Level 1 button"));  // no key yet
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 10");
+  game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Open("Bonus Level 1 button"));
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 10");  // a bonus level is never selected on entry
+  game->Complete("Bonus Level 1", 4);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(Picture("Bonus Level 1 button"), Sprite("sprites/Map/LevelStars4"));
+}
+
+TEST_F(ShippedMapTest, HoveringTheBonusLevelTellsWhatOpensItUntilItIsOpen) {
+  for (int level = 1; level <= 10; ++level) game->Complete("Level " + std::to_string(level), 2);
+  auto hover = [this] {
+    // Every behaviour of the button in order, as the pointer reaches them.
+    engine::PointerEventData pointer;
+    for (engine::Behaviour* behaviour : Object("Bonus Level 1 button").GetComponents<engine::Behaviour>()) {
+      behaviour->OnPointerEnter(pointer);
+    }
+    return Level::Tooltip::ExistingInstance()->ShownText();
+  };
+  auto text = [](const std::string& key) { return Vantor::Common::Localization::LocalizationManager::GetString(key); };
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(hover(), text("UI_bonus_level1_block"));
+  game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(hover(), text("bonus_level") + " 1");
+}
+
+TEST_F(ShippedMapTest, TheKeyAloneDoesNotOpenTheBonusLevel) {
+  for (int level = 1; level <= 9; ++level) game->Complete("Level " + std::to_string(level), 3);
+  game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open("Bonus Level 1 button"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
+#include "Game/Map/MapScrollerButton.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -179,6 +181,10 @@ bool AutoplayBot::PlayMap() {
     }
     if (complete) continue;
     const engine::Rect rect = engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect();
+    if (ScrollTowards(rect)) {
+      _status = "scrolls the map towards " + button->LevelScene();
+      return true;
+    }
     _status = "double-clicks " + button->LevelScene() + " on the map";
     // A second click within 0.2 s on the selected level plays it.
     ClickAt(Centre(rect), true);
@@ -187,6 +193,52 @@ bool AutoplayBot::PlayMap() {
   }
   _status = "every open level of the map is complete";
   _finished = true;
+  return true;
+}
+
+bool AutoplayBot::ScrollTowards(const engine::Rect& button) {
+  // The part of the screen a person can click on: between the inner edges of the scroll arrows.
+  float left = 0.0f;
+  float right = static_cast<float>(engine::Screen::Width());
+  ::Map::MapScrollerButton* towardsLeft = nullptr;
+  ::Map::MapScrollerButton* towardsRight = nullptr;
+  for (::Map::MapScrollerButton* arrow : engine::World::Current()->FindObjectsOfType<::Map::MapScrollerButton>()) {
+    if (!arrow->IsActiveAndEnabled()) continue;
+    const engine::Rect rect = engine::ui::RectTransform::Of(arrow->GetSceneObject()).WorldRect();
+    if (arrow->ScrollDirection().x < 0.0f) {
+      towardsLeft = arrow;
+      left = std::max(left, rect.x + rect.width);
+    } else if (arrow->ScrollDirection().x > 0.0f) {
+      towardsRight = arrow;
+      right = std::min(right, rect.x);
+    }
+  }
+  ::Map::MapScrollerButton* arrow = nullptr;
+  if (button.x < left) arrow = towardsLeft;
+  if (button.x + button.width > right) arrow = towardsRight;
+  // A map that does not move under a held arrow is at its end: click what can be seen.
+  constexpr int kMostHolds = 40;
+  if (!arrow || _scrollHolds >= kMostHolds) {
+    _scrollHolds = 0;
+    return false;
+  }
+  ++_scrollHolds;
+  // Press the arrow, hold it a few frames, let go and look again.
+  constexpr int kHoldFrames = 6;
+  auto& feed = engine::World::Current()->InputFeed();
+  const long long next = engine::Time::FrameCount() + 1;
+  engine::InputScript::Step step;
+  step.frame = next;
+  step.action = "move";
+  step.position = Centre(engine::ui::RectTransform::Of(arrow->GetSceneObject()).WorldRect());
+  feed.Add(step);
+  step.action = "press";
+  step.frame = next + 1;
+  feed.Add(step);
+  step.action = "release";
+  step.frame = next + 1 + kHoldFrames;
+  feed.Add(step);
+  Wait(kHoldFrames + 3);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Vector2.h"
+#include "engine/render/Rect.h"
 
 namespace Vantor::Game::LevelObject {
 class LevelObject;
@@ -52,6 +53,9 @@ class AutoplayBot : public engine::Behaviour {
   bool PickFromRing();
   // Queues a move to the point, then a click there in the following frame.
   void ClickAt(engine::Vector2 screen, bool twice = false);
+  // Holds the map's scroll arrow towards a button outside the part of the map between the arrows;
+  // false when the button is in view (or the map cannot scroll further), so it can be clicked.
+  bool ScrollTowards(const engine::Rect& button);
   // A point on the screen where a click reaches this object and no other, and no UI covers it.
   std::optional<engine::Vector2> ClickPoint(Vantor::Game::LevelObject::LevelObject& object) const;
   void Wait(int frames) { _waitFrames = frames; }
@@ -66,6 +70,7 @@ class AutoplayBot : public engine::Behaviour {
   const Vantor::Game::TaskManagement::Task* _wantedTask = nullptr;
   int _ringWaits = 0;
   int _idleDecisions = 0;
+  int _scrollHolds = 0;
 };
 
 }  // namespace Level::Autoplay

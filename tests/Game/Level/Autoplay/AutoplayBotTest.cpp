@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,10 +11,14 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Map/Map.h"
+#include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -92,7 +97,42 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   std::vector<std::string> buttons;
   for (const Map::LevelButton* button : map->LevelButtons()) buttons.push_back(button->LevelScene());
   EXPECT_EQ(played, buttons);
-  for (const std::string& scene : buttons) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
+  // All eleven levels of the campaign, the bonus level last: winning Level 10 hands over its key.
+  const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Bonus Level 1"};
+  EXPECT_EQ(played, campaign);
+  EXPECT_EQ(played, ShippedLevels());
+  for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
+  EXPECT_GE(run.Player()->GetPersistentResourceCount("GoldenKey"), 1.0f);
+}
+
+TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
+  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+  ASSERT_TRUE(run.loaded);
+  for (int level = 1; level <= 10; ++level) {
+    Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
+    result.SetComplete(true);
+    result.SetStarsCount(2);
+  }
+  run.Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  for (int frame = 0; frame < 5; ++frame) run.world.Step();
+  // The map opens on Level 10; the bonus island lies beyond the right edge of the screen.
+  auto* view = run.world.FindObjectOfType<engine::ui::ScrollRect>();
+  ASSERT_NE(view, nullptr);
+  const float opened = view->NormalizedPosition().x;
+  engine::SceneObject* bonus = run.world.Find("Bonus Level 1 button");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_GT(engine::ui::RectTransform::Of(*bonus).WorldRect().x, static_cast<float>(engine::Screen::Width()));
+  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+  engine::Ref<engine::ui::ScrollRect> scrolled(view);
+  float furthest = opened;
+  for (int frame = 0; frame < 60 * 20 && run.world.ActiveScene().Name() == "Map"; ++frame) {
+    run.world.Step();
+    if (auto* live = scrolled.Get()) furthest = std::max(furthest, live->NormalizedPosition().x);
+  }
+  EXPECT_GT(furthest, opened);  // the arrow moved the map to the right
+  EXPECT_EQ(run.world.ActiveScene().Name(), "Bonus Level 1") << bot->Status();
 }
 
 }  // namespace
