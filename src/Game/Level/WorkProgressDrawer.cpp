@@ -4,6 +4,7 @@
 
 #include "Game/Level/HudPlacement.h"
 #include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/NavGraph/NavGraphPoint.h"
@@ -18,6 +19,9 @@ using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Level::LevelMouseEvent;
 using ::Vantor::Game::Level::LevelMouseEventType;
 using ::Vantor::Game::LevelObject::LevelObject;
+using ::Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerComponent;
+using ::Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerEvent;
+using ::Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerEventType;
 using ::Vantor::Game::LevelObject::Components::Work::WorkComponent;
 using ::Vantor::Game::LevelObject::Components::Work::WorkComponentEvent;
 using ::Vantor::Game::LevelObject::Components::Work::WorkComponentEventType;
@@ -32,6 +36,11 @@ WorkComponent* ActiveWorkOf(LevelObject& levelObject) {
   auto* work = levelObject.GetSceneObject().GetComponent<WorkComponent>();
   return work && work->Active() ? work : nullptr;
 }
+
+ObjectProducerComponent* ActiveProducerOf(LevelObject& levelObject) {
+  auto* producer = levelObject.GetSceneObject().GetComponent<ObjectProducerComponent>();
+  return producer && producer->Active() ? producer : nullptr;
+}
 }  // namespace
 
 void WorkProgressDrawer::Describe(engine::TypeDescription<WorkProgressDrawer>& d) {
@@ -45,6 +54,7 @@ void WorkProgressDrawer::OnCreated() {
   bus->AddEventListener<LevelMouseEvent>(this, &WorkProgressDrawer::OnLevelMouseEvent);
   bus->AddEventListener<TaskInQueueEvent>(this, &WorkProgressDrawer::OnTaskInQueueEvent);
   bus->AddEventListener<WorkComponentEvent>(this, &WorkProgressDrawer::OnWorkComponentEvent);
+  bus->AddEventListener<ObjectProducerEvent>(this, &WorkProgressDrawer::OnObjectProducerEvent);
   _listening = true;
 }
 
@@ -57,6 +67,7 @@ void WorkProgressDrawer::StopListening() {
     bus->RemoveEventListener<LevelMouseEvent>(this, &WorkProgressDrawer::OnLevelMouseEvent);
     bus->RemoveEventListener<TaskInQueueEvent>(this, &WorkProgressDrawer::OnTaskInQueueEvent);
     bus->RemoveEventListener<WorkComponentEvent>(this, &WorkProgressDrawer::OnWorkComponentEvent);
+    bus->RemoveEventListener<ObjectProducerEvent>(this, &WorkProgressDrawer::OnObjectProducerEvent);
   }
 }
 
@@ -79,9 +90,11 @@ void WorkProgressDrawer::OnLevelMouseEvent(const LevelMouseEvent& event) {
   auto* levelObject = dynamic_cast<LevelObject*>(event.Target());
   if (!levelObject) return;
   WorkComponent* work = ActiveWorkOf(*levelObject);
-  if (!work) return;
+  ObjectProducerComponent* producer = ActiveProducerOf(*levelObject);
+  if (!work && !producer) return;
   Show(*levelObject);
-  Follow(*work);
+  if (producer) Follow(*producer);
+  if (work) Follow(*work);
 }
 
 void WorkProgressDrawer::OnTaskInQueueEvent(const TaskInQueueEvent& event) {
@@ -111,6 +124,22 @@ void WorkProgressDrawer::OnWorkComponentEvent(const WorkComponentEvent& event) {
     return;
   }
   Follow(*work);
+}
+
+void WorkProgressDrawer::OnObjectProducerEvent(const ObjectProducerEvent& event) {
+  const ObjectProducerComponent* producer = event.Target();
+  if (!producer || !producer->Active() || !_currentLevelObject || producer->LevelObject() != _currentLevelObject.Get()) {
+    return;
+  }
+  if (event.EventSubtype() == ObjectProducerEventType::Produced) {
+    Hide();
+    return;
+  }
+  Follow(*producer);
+}
+
+void WorkProgressDrawer::Follow(const ObjectProducerComponent& producer) {
+  if (engine::ui::Image* bar = _bar.Get()) bar->SetFillAmount(producer.Progress());
 }
 
 void WorkProgressDrawer::Follow(const WorkComponent& work) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vantor/Game/Level/LevelMouseEvent.h"
+#include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerEvent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponentEvent.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/Behaviour.h"
@@ -17,9 +18,9 @@ class LevelObject;
 namespace Level {
 
 // The level's one work progress bar, under the object being worked on: it appears when a task of
-// a second or more is queued there or when the pointer rests on an object at work, follows the
-// work's progress and goes when the work is done, the task is cancelled or the pointer leaves.
-// Work of less than a second shows no bar.
+// a second or more is queued there or when the pointer rests on an object at work or producing,
+// follows the work's progress (or the producer's cycle) and goes when the work is done, the object
+// has produced, the task is cancelled or the pointer leaves. Work of less than a second shows no bar.
 class WorkProgressDrawer : public engine::Behaviour {
  public:
   // Below the first work point, in world units.
@@ -41,12 +42,15 @@ class WorkProgressDrawer : public engine::Behaviour {
   void OnLevelMouseEvent(const Vantor::Game::Level::LevelMouseEvent& event);
   void OnTaskInQueueEvent(const Vantor::Game::TaskManagement::TaskInQueueEvent& event);
   void OnWorkComponentEvent(const Vantor::Game::LevelObject::Components::Work::WorkComponentEvent& event);
+  void OnObjectProducerEvent(
+      const Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerEvent& event);
   static engine::Routine ShowAfterFrame(engine::Ref<WorkProgressDrawer> drawer,
                                         engine::Ref<Vantor::Game::LevelObject::LevelObject> target);
   void Show(Vantor::Game::LevelObject::LevelObject& levelObject);
   void Hide();
   // Sets the fill from the work, or hides the bar for work of less than a second.
   void Follow(const Vantor::Game::LevelObject::Components::Work::WorkComponent& work);
+  void Follow(const Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerComponent& producer);
   void Place(Vantor::Game::LevelObject::LevelObject& levelObject);
   void StopListening();
 

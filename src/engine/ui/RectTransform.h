@@ -24,7 +24,9 @@ class Canvas;
 // setting one sets the other, and moving the Transform (SetPosition to a screen point, a tween of
 // the local position) moves the anchored position with it. When the parent's rectangle changes
 // (a new screen size), the canvas's layout pass moves the Transform so that the anchored position
-// stays; after a change of parent the local position is kept.
+// stays; after a change of parent the local position is kept. An element whose anchored position is
+// neither authored nor set, and whose Transform was not moved, is first placed with the anchored
+// position (0, 0): its pivot at its anchor reference point.
 //
 // Below a screen-space canvas the Transform's world space is the screen in pixels (origin bottom
 // left), so TransformPoint of a local corner is a screen point.
@@ -84,8 +86,11 @@ class RectTransform : public Component {
   Vector2 _sizeDelta{100.0f, 100.0f};
   bool _clipsChildren = false;
   // Authored, waiting for the first layout pass (content is read before the parents are whole). It is
-  // dropped when the Transform was moved after it was read (a template copy placed at a point).
-  bool _pending = false;
+  // dropped when the Transform was moved after it was read (a template copy placed at a point). An
+  // element that authors no anchored position has the anchored position (0, 0), so it starts pending
+  // at the local origin a new object has: its pivot goes to its anchor reference point, unless its
+  // Transform was placed ("position", SetPosition) before the first layout.
+  bool _pending = true;
   Vector2 _pendingAnchored{};
   Vector3 _pendingLocal{};
   bool PendingHolds() const;

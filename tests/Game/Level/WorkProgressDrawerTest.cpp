@@ -5,6 +5,7 @@
 #include "Game/Level/HudWorld.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/LevelMouseEvent.h"
+#include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 
@@ -88,6 +89,31 @@ TEST(WorkProgressDrawerTest, HoveringAnObjectAtWorkShowsTheBarUntilThePointerLea
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Tree"));
   EXPECT_FALSE(Drawer(hud).Shown());
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Worker 1"));
+  EXPECT_FALSE(Drawer(hud).Shown());
+}
+
+// An orchard whose trees bear every two seconds, with nothing to work on.
+const char* const kOrchard = R"(, {"name": "Orchard", "position": [10, 3], "components": [
+    {"type": "LevelObject", "currentStateName": "Bearing", "states": [{"name": "Bearing"}]},
+    {"type": "ObjectProducerComponent", "componentStates": [
+      {"levelObjectStatesList": ["Bearing"], "stateType": "ContinuousProducingWithoutWaitGathering", "time": 2}]}]})";
+
+TEST(WorkProgressDrawerTest, HoveringAProducingObjectShowsItsCycleUntilItHasProduced) {
+  using Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerComponent;
+  HudWorld hud(kOrchard);
+  auto* producer = hud.ComponentOn<ObjectProducerComponent>("Orchard");
+  ASSERT_NE(producer, nullptr);
+  for (int frame = 0; frame < 600 && producer->Progress() < 0.2f; ++frame) hud.Frames(1);
+  ASSERT_TRUE(producer->Active());
+  Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Orchard"));
+  ASSERT_TRUE(Drawer(hud).Shown());
+  EXPECT_FLOAT_EQ(Drawer(hud).Fill(), producer->Progress());
+  float last = Drawer(hud).Fill();
+  for (int frame = 0; frame < 600 && producer->Progress() < 0.8f; ++frame) hud.Frames(1);
+  EXPECT_GT(Drawer(hud).Fill(), last);
+  EXPECT_FLOAT_EQ(Drawer(hud).Fill(), producer->Progress());
+  // The cycle ends: produced, the bar goes.
+  for (int frame = 0; frame < 600 && producer->Progress() >= 0.5f; ++frame) hud.Frames(1);
   EXPECT_FALSE(Drawer(hud).Shown());
 }
 
