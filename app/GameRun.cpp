@@ -77,7 +77,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   std::vector<std::string> scenes = content->SceneNames();
-  std::string scene = options.scene.empty() ? (scenes.empty() ? std::string() : scenes.front()) : options.scene;
+  // The campaign is played through the map; every other run starts at the first scene of the list.
+  std::string scene = !options.scene.empty()               ? options.scene
+                      : (options.autoplay && options.campaign) ? std::string("Map")
+                      : (scenes.empty() ? std::string() : scenes.front());
   if (scene.empty()) {
     err << "the project lists no scene to start\n";
     return 1;
@@ -130,7 +133,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   world.SetBackend(backend.get());
   // The splash loads the player's language; a run that starts at a scene of its own loads it
   // before building that scene, so that its texts are built in it.
-  if (!options.scene.empty() && scene != scenes.front()) Vantor::Common::Localization::LocalizationManager::LoadLocaleNow();
+  if (!scenes.empty() && scene != scenes.front()) Vantor::Common::Localization::LocalizationManager::LoadLocaleNow();
   if (!world.LoadSceneNow(scene)) {
     err << "the scene \"" << scene << "\" could not be built\n";
     return 1;

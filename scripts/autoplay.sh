@@ -29,7 +29,7 @@ for level in "${levels[@]}"; do
 done
 
 # The campaign through the map, level after level, from a fresh player.
-"$kestra" --headless --autoplay --campaign --scene Map --seed 1 --profiles "$work/campaign" \
+"$kestra" --headless --autoplay --campaign --seed 1 --profiles "$work/campaign" \
   --report "$work/campaign.json" | tee "$work/table.txt"
 "$kestra" profiles --profiles "$work/campaign" >/dev/null
 for level in "${levels[@]}"; do
