@@ -52,6 +52,16 @@ class InputField : public Selectable {
   // Refilters the text with the new rule (raising onValueChanged when that changes it); an empty
   // filter admits every character the validation admits.
   void SetCharacterFilter(CharacterFilter filter);
+  // The text that shows the field's text (and its caret and selection), and what shows while it is empty.
+  void SetTextComponent(Text* text) {
+    if (Text* old = _textComponent.Get(); old && old != text) old->SetEditMarks({});
+    _textComponent = text;
+    Show();
+  }
+  void SetPlaceholder(Graphic* placeholder) {
+    _placeholder = placeholder;
+    Show();
+  }
   bool ReadOnly() const { return _readOnly; }
   void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
   bool IsFocused() const { return _editing; }

@@ -206,6 +206,12 @@ void Text::DrawEditMarks(DrawContext& context, const std::vector<Piece>& pieces,
     const Piece& last = pieces.back();
     at = {last.topLeft.x + last.size.x, last.topLeft.y};
     height = last.size.y;
+    // The layout leaves out the spaces a line ends with; the caret goes after those just typed.
+    const size_t end = _text.find_last_not_of(' ');
+    if (!_richText && end != std::string::npos && end + 1 < _text.size()) {
+      const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+      at.x += context.MeasureText(_text.substr(end + 1), GetFont(), px, _bold).x;
+    }
   }
   fill(at, {caretWidth, height}, color);
 }

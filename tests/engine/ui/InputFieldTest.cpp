@@ -48,6 +48,8 @@ class InputFieldTest : public ::testing::Test {
     SceneObject* hint = scene.Element("Hint", object, {0.5f, 0.5f}, {0, 0}, {380, 50});
     placeholder = hint->AddComponent<Text>();
     field = object->AddComponent<InputField>();
+    field->SetTextComponent(text);
+    field->SetPlaceholder(placeholder);
     field->SetValidation(CharacterValidation::Name);
     field->SetCharacterLimit(6);
     field->OnValueChanged().AddListener([this](const std::string& t) { values.push_back(t); });
@@ -189,6 +191,11 @@ TEST_F(InputFieldTest, TheTextDrawsTheHighlightBehindItselfAndTheCaretAfterItsEn
   scene.canvas->Draw(context);
   ASSERT_EQ(context.Of("fill").size(), 2u);  // the field's image and the caret
   EXPECT_FLOAT_EQ(context.Of("fill").back().quad[0].x, 810.0f);
+  scene.Run(R"([{"frame": 1, "text": " "}])", 2);  // a space just typed at the end moves the caret too
+  context.calls.clear();
+  scene.canvas->Draw(context);
+  EXPECT_FLOAT_EQ(context.Of("fill").back().quad[0].x, 830.0f);
+  scene.Run(R"([{"frame": 1, "key": "Backspace"}])", 2);
   scene.Run(R"([{"frame": 1, "key": "Backspace"}, {"frame": 2, "key": "Backspace"}])", 3);
   context.calls.clear();
   scene.canvas->Draw(context);
