@@ -1,9 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Input.h"
 #include "engine/Methods.h"
+#include "engine/Time.h"
 #include "engine/content/Registration.h"
 #include "engine/ui/EventSystem.h"
 
@@ -77,6 +79,7 @@ void InputField::Describe(TypeDescription<InputField>& d) {
   d.Optional("placeholder", &InputField::_placeholder);
   d.Optional("onValueChanged", &InputField::_onValueChanged);
   d.Optional("onEndEdit", &InputField::_onEndEdit);
+  d.Optional("selectionColor", &InputField::_selectionColor);
   d.Property("text", &InputField::GetText, &InputField::SetAuthoredText);
 }
 
@@ -129,9 +132,30 @@ void InputField::OnCreated() {
   Set(_text, false);
 }
 
+bool InputField::IsCaretVisible() const {
+  return _editing && std::fmod(Time::RealTime() - _caretStart, CaretBlinkPeriod) < CaretBlinkPeriod / 2.0;
+}
+
+void InputField::ShowEditMarks(bool editing) {
+  Text* text = _textComponent.Get();
+  if (!text) return;
+  Text::EditMarks marks;
+  if (editing) {
+    marks.caret = IsCaretVisible();
+    marks.highlight = _allSelected && !_text.empty();
+    marks.highlightColor = _selectionColor;
+  }
+  text->SetEditMarks(marks);
+}
+
 void InputField::OnSelect() {
   Selectable::OnSelect();
-  if (IsInteractable() && !_readOnly) _editing = true;
+  if (IsInteractable() && !_readOnly) {
+    _editing = true;
+    _allSelected = true;
+    _caretStart = Time::RealTime();
+  }
+  ShowEditMarks(_editing);
 }
 
 void InputField::OnDeselect() {
@@ -139,10 +163,27 @@ void InputField::OnDeselect() {
   EndEdit();
 }
 
+void InputField::OnDisabled() {
+  Selectable::OnDisabled();
+  ShowEditMarks(false);  // shown again by the next frame it runs while still edited
+}
+
 void InputField::EndEdit() {
   if (!_editing) return;
   _editing = false;
+  _allSelected = false;
+  ShowEditMarks(false);
   _onEndEdit.Invoke(_text);
+}
+
+// An edit by the keyboard: ends the whole-text selection and restarts the caret's blink.
+void InputField::Edited(std::string text) {
+  _allSelected = false;
+  _caretStart = Time::RealTime();
+  if (text == _text) return;
+  _text = std::move(text);
+  Show();
+  _onValueChanged.Invoke(_text);
 }
 
 void InputField::OnFrame() {
@@ -152,22 +193,18 @@ void InputField::OnFrame() {
     return;
   }
   if (Input::GetKeyDown("Backspace") && !_text.empty()) {
-    std::vector<std::string> chars = Characters(_text);
-    chars.pop_back();
     std::string shorter;
-    for (const std::string& ch : chars) shorter += ch;
-    _text = std::move(shorter);
-    Show();
-    _onValueChanged.Invoke(_text);
+    if (!_allSelected) {
+      std::vector<std::string> chars = Characters(_text);
+      chars.pop_back();
+      for (const std::string& ch : chars) shorter += ch;
+    }
+    Edited(std::move(shorter));
   }
   const std::string& typed = Input::TypedText();
   if (!typed.empty()) {
-    std::string longer = Filter(_text, typed, _validation, _characterLimit, _filter);
-    if (longer != _text) {
-      _text = std::move(longer);
-      Show();
-      _onValueChanged.Invoke(_text);
-    }
+    std::string next = Filter(_allSelected ? std::string() : _text, typed, _validation, _characterLimit, _filter);
+    if (!(_allSelected && next.empty())) Edited(std::move(next));  // refused characters keep the selection
   }
   if (Input::GetKeyDown("Return")) {
     if (EventSystem* system = EventSystem::Current(); system && system->Selected() == &GetSceneObject()) {
@@ -176,6 +213,7 @@ void InputField::OnFrame() {
       EndEdit();
     }
   }
+  if (_editing) ShowEditMarks(true);
 }
 
 }  // namespace ui

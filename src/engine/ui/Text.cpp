@@ -83,10 +83,14 @@ const Sprite* Text::ResolveSprite(const RichTextRun& run) const {
   return set ? set->At(run.spriteIndex) : nullptr;
 }
 
+float Text::LineHeight(DrawContext& context, int px) const {
+  return std::max(context.MeasureText("Ag", GetFont(), px, _bold).y, static_cast<float>(px)) * _lineSpacing;
+}
+
 std::vector<Text::Piece> Text::Layout(DrawContext& context, float pixelSize, Vector2 box) const {
   const Font& font = GetFont();
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
-  const float lineHeight = std::max(context.MeasureText("Ag", font, px, _bold).y, static_cast<float>(px)) * _lineSpacing;
+  const float lineHeight = LineHeight(context, px);
   std::vector<Word> words = SplitWords(Runs());
   for (Word& word : words) {
     if (word.lineBreak) continue;
@@ -145,7 +149,7 @@ std::vector<Text::Piece> Text::Layout(DrawContext& context, float pixelSize, Vec
 }
 
 void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
-  if (_text.empty()) return;
+  if (_text.empty() && !_editMarks.caret) return;
   const RectTransform& rect = GetRect();
   const Rect local = rect.LocalRect();
   const Transform& t = GetTransform();
@@ -157,7 +161,9 @@ void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
   const Color base = DrawColor();
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
   const Vector2 topLeft{area.x, area.y + area.height};
-  for (const Piece& piece : Layout(context, pixelSize, {area.width, area.height})) {
+  const std::vector<Piece> pieces = Layout(context, pixelSize, {area.width, area.height});
+  DrawEditMarks(context, pieces, topLeft, {area.width, area.height}, pixelSize, base);
+  for (const Piece& piece : pieces) {
     const Vector2 at{topLeft.x + piece.topLeft.x, topLeft.y - piece.topLeft.y};
     if (piece.run.isSprite) {
       if (const Sprite* sprite = ResolveSprite(piece.run)) {
@@ -174,6 +180,40 @@ void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
     }
     context.DrawText(piece.run.text, GetFont(), px, _bold || piece.run.bold, at, color);
   }
+}
+
+void Text::DrawEditMarks(DrawContext& context, const std::vector<Piece>& pieces, Vector2 topLeft, Vector2 box,
+                         float pixelSize, Color color) const {
+  // A quad from its top-left corner, y growing downwards from `topLeft` like the pieces' boxes.
+  auto fill = [&](Vector2 at, Vector2 size, Color fillColor) {
+    const float left = topLeft.x + at.x;
+    const float top = topLeft.y - at.y;
+    context.FillQuad(Quad{Vector2{left, top - size.y}, {left + size.x, top - size.y}, {left + size.x, top}, {left, top}},
+                     fillColor);
+  };
+  if (_editMarks.highlight) {
+    for (const Piece& piece : pieces) fill(piece.topLeft, piece.size, _editMarks.highlightColor);
+  }
+  if (!_editMarks.caret) return;
+  const float caretWidth = std::max(1.0f, std::round(pixelSize / 16.0f));
+  Vector2 at;
+  float height = 0.0f;
+  if (pieces.empty()) {
+    height = LineHeight(context, std::max(1, static_cast<int>(std::lround(pixelSize))));
+    const Vector2 align = AnchorFractions(_alignment);
+    at = {box.x * align.x, (box.y - height) * (1.0f - align.y)};
+  } else {
+    const Piece& last = pieces.back();
+    at = {last.topLeft.x + last.size.x, last.topLeft.y};
+    height = last.size.y;
+    // The layout leaves out the spaces a line ends with; the caret goes after those just typed.
+    const size_t end = _text.find_last_not_of(' ');
+    if (!_richText && end != std::string::npos && end + 1 < _text.size()) {
+      const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+      at.x += context.MeasureText(_text.substr(end + 1), GetFont(), px, _bold).x;
+    }
+  }
+  fill(at, {caretWidth, height}, color);
 }
 
 }  // namespace ui

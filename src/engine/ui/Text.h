@@ -47,6 +47,18 @@ class Text : public Graphic {
   const SpriteSet* GetSpriteSet() const { return _spriteSet; }
   void SetSpriteSet(const SpriteSet* set) { _spriteSet = set; }
 
+  // What an input field marks on its text while it is edited: a highlight behind the whole text
+  // (all of it selected) and a caret after its end, as high as a line and in the text's colour (at
+  // the aligned start of the line when the text is empty).
+  struct EditMarks {
+    bool caret = false;
+    bool highlight = false;
+    Color highlightColor{};
+    constexpr bool operator==(const EditMarks&) const = default;
+  };
+  const EditMarks& GetEditMarks() const { return _editMarks; }
+  void SetEditMarks(const EditMarks& marks) { _editMarks = marks; }
+
   // The runs the text shows (the markup read, or the whole text as one run).
   std::vector<RichTextRun> Runs() const;
   // The sprite an inline picture run shows, or null.
@@ -66,6 +78,10 @@ class Text : public Graphic {
   void OnDraw(DrawContext& context, const CanvasPixels& pixels) override;
 
  private:
+  float LineHeight(DrawContext& context, int px) const;
+  void DrawEditMarks(DrawContext& context, const std::vector<Piece>& pieces, Vector2 topLeft, Vector2 box,
+                     float pixelSize, Color color) const;
+
   std::string _text;
   const Font* _font = nullptr;
   float _fontSize = 36.0f;
@@ -75,6 +91,7 @@ class Text : public Graphic {
   bool _bold = false;
   float _lineSpacing = 1.0f;
   const SpriteSet* _spriteSet = nullptr;
+  EditMarks _editMarks;
 };
 
 }  // namespace ui

@@ -21,7 +21,9 @@
 #include "engine/render/Cursor.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/backend/headless/InputScript.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -78,6 +80,31 @@ TEST_F(MainMenuScreensTest, TheNewPlayerWindowWaitsForTheProgressScreen) {
   EXPECT_EQ(Window::CurrentWindow(), nullptr);
   game.Frames(30);
   EXPECT_EQ(Window::CurrentWindow(), NewPlayer());
+}
+
+TEST_F(MainMenuScreensTest, ClickingTheNameFieldSelectsTheSuggestedNameSoTypingReplacesIt) {
+  ASSERT_TRUE(game.Build());
+  ASSERT_EQ(NameField()->GetText(), "Player");
+  const engine::Rect rect = engine::ui::RectTransform::Of(NameField()->GetSceneObject()).WorldRect();
+  const int x = static_cast<int>(rect.x + rect.width / 2), y = static_cast<int>(rect.y + rect.height / 2);
+  std::vector<std::string> errors;
+  auto script = engine::InputScript::Parse("[{\"frame\": 1, \"click\": [" + std::to_string(x) + ", " +
+                                               std::to_string(y) + "]}, {\"frame\": 4, \"text\": \"Ann\"}]",
+                                           "test", errors);
+  ASSERT_TRUE(script) << errors.front();
+  for (auto step : script->Steps()) {
+    step.frame += game.world.GetTime().frameCount;
+    game.backend.Script().Add(step);
+  }
+  game.Frames(2);
+  EXPECT_TRUE(NameField()->IsTextSelected());
+  game.Frames(3);
+  EXPECT_EQ(NameField()->GetText(), "Ann");
+  EXPECT_TRUE(NameField()->IsFocused());
+  EXPECT_TRUE(ButtonNamed("NewOk")->Interactable());
+  game.NextFrame("key", "Backspace");
+  game.Frames(2);
+  EXPECT_EQ(NameField()->GetText(), "An");
 }
 
 TEST_F(MainMenuScreensTest, TheFirstNameRenamesTheUnnamedProfileAndLeadsToTheDifficulty) {
