@@ -26,6 +26,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
+#include "support/SceneLookups.h"
 #include "support/TempFolder.h"
 
 namespace menutest {
@@ -94,17 +95,11 @@ class MenuWorld {
   void Settle() { Frames(20); }
 
   // The object of that name, active or not.
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   template <class T>
   T* Component(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    EXPECT_NE(object, nullptr) << "no object " << name;
-    return object ? object->GetComponent<T>() : nullptr;
+    EXPECT_NE(Object(name), nullptr) << "no object " << name;
+    return testsupport::ComponentOnAny<T>(world, name);
   }
   static Vantor::Common::Profiles::ProfileManager* Store() { return Vantor::Common::Profiles::ProfileManager::Instance(); }
   static Profile::KestraPlayerProfile* Player() { return ::Level::ActivePlayer(); }
