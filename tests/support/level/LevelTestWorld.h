@@ -18,6 +18,7 @@
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
 #include "engine/content/ValidateContent.h"
+#include "support/SceneLookups.h"
 #include "support/TempFolder.h"
 #include "support/level/TestLevelConfig.h"
 
@@ -73,15 +74,9 @@ class LevelTestWorld {
     EXPECT_NE(found, nullptr) << "no asset " << id;
     return found;
   }
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   Vantor::Game::LevelObject::LevelObject* LevelObjectNamed(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    return object ? object->GetComponent<Vantor::Game::LevelObject::LevelObject>() : nullptr;
+    return testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(world, name);
   }
   Vantor::Game::Level::Level* Level() const { return Vantor::Game::Level::Level::ExistingInstance(); }
   void Frames(int count) {
