@@ -12,6 +12,7 @@
 #include "Game/Level/Tooltip.h"
 #include "engine/ui/Text.h"
 #include "support/GameWorld.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ class LevelUIWorld : public testsupport::GameWorld {
   bool Build() { return loaded && world.LoadSceneNow("Test"); }
   // Scripted input for the next frame: a move, or a click (press now, release in the frame after).
   void NextFrame(const std::string& action, engine::Vector2 position) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.position = position;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, position);
   }
   // The object at a path of names ("WinMenu/Content"), the first of its name for the first part.
   engine::SceneObject* At(const std::string& path) const {

@@ -27,6 +27,7 @@
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
 #include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
 
 namespace menutest {
@@ -114,11 +115,7 @@ class MenuWorld {
   }
   // Key presses and typed text for the next frame.
   void NextFrame(const std::string& action, const std::string& key) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.key = key;
-    backend.Script().Add(step);
+    testsupport::ScriptKeyNextFrame(world, backend, action, key);
   }
 
   localizationtest::LocaleEnvironment environment;

@@ -19,6 +19,7 @@
 #include "engine/content/ContentSceneLoader.h"
 #include "engine/content/ValidateContent.h"
 #include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
 #include "support/level/TestLevelConfig.h"
 
@@ -84,12 +85,7 @@ class LevelTestWorld {
   }
   // Scripted input for the next frame: "press" or "release" of a button, "move" to a screen point.
   void NextFrameInput(const std::string& action, int button = 0, engine::Vector2 position = {}) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.button = button;
-    step.position = position;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, position, button);
   }
   std::vector<std::string> Validate() const { return engine::ValidateContent(folder.Path()); }
 

@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "support/GameWorld.h"
 #include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 
 namespace contextmenutest {
 
@@ -117,11 +118,7 @@ class ContextMenuWorld : public testsupport::GameWorld {
  private:
   // A scripted input step for the next frame.
   void Script(const std::string& action, engine::Vector2 screen) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.position = screen;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, screen);
   }
 
   static void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
