@@ -26,6 +26,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
+#include "support/GameWorld.h"
 #include "support/SceneLookups.h"
 #include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
@@ -37,26 +38,16 @@ inline std::filesystem::path ShippedContent() { return std::filesystem::path(KES
 // The shipped main menu scene over a profiles folder of its own, in English, at 60 frames a second.
 // Players can be put on disk before the scene is built (Prepare), as an earlier run would have left
 // them.
-class MenuWorld {
+class MenuWorld : public testsupport::GameWorld {
  public:
   // The players live in `profiles` (a folder of the test's, to keep them for a later run), else in
   // a folder of this world's own.
   explicit MenuWorld(std::filesystem::path profiles = {}, const std::filesystem::path& content = ShippedContent())
-      : environment("en_US.UTF-8"), loader(database), _profiles(std::move(profiles)) {
-    engine::Paths::SetStreamingAssets(content);
-    engine::Settings::SetFilePath(folder.Path() / "settings.json");
+      : environment("en_US.UTF-8"), _profiles(std::move(profiles)) {
+    SettingsInFolder(content);
     Profile::ProfileLocation::SetDirectoryOverride(ProfilesDir());
     Startup::ScreensizeManager::SetWindowedOverride(false);
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-  }
-  ~MenuWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    engine::Settings::SetFilePath({});
-    engine::Paths::ResetOverrides();
+    LoadContent(content);
   }
 
   std::filesystem::path ProfilesDir() const { return _profiles.empty() ? folder.Path() / "profiles" : _profiles; }
@@ -89,9 +80,6 @@ class MenuWorld {
     Vantor::Common::SceneManagement::SceneSwitcherEvent event(type, 1.0f);
     Vantor::Common::Events::EventManager::Instance()->DispatchEvent(event);
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
   // Window animations are a tenth of a second; this lets a close and the reopening below finish.
   void Settle() { Frames(20); }
 
@@ -119,12 +107,6 @@ class MenuWorld {
   }
 
   localizationtest::LocaleEnvironment environment;
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
 
  private:
   std::filesystem::path _profiles;
