@@ -8,21 +8,13 @@
 #include <string>
 
 #include "Game/Level/KestraLevel.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "Vantor/Game/Level/LevelPlatform.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
-#include "engine/Random.h"
-#include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
-#include "support/TempFolder.h"
+#include "support/GameWorld.h"
+#include "support/SceneLookups.h"
 
 namespace hudtest {
 
@@ -31,13 +23,11 @@ namespace hudtest {
 // built, with a player of that difficulty in a temporary profiles folder. Frames last 1/60 s.
 // `edit` may change the scene file's text before it loads; `moreObjects` (each starting with a
 // comma) are added to the scene.
-class HudWorld {
+class HudWorld : public testsupport::GameWorld {
  public:
   explicit HudWorld(const std::string& moreObjects = "", int gameMode = 1,
-                    std::pair<std::string, std::string> edit = {})
-      : loader(database) {
-    engine::Random::SetSeed(7);
-    Vantor::Game::Level::LevelPlatform::Reset();
+                    std::pair<std::string, std::string> edit = {}) {
+    FreshLevel();
     const std::filesystem::path content = folder.Path() / "content";
     const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
     const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
@@ -54,40 +44,18 @@ class HudWorld {
       std::filesystem::copy_file(shipped / file, content / file, std::filesystem::copy_options::overwrite_existing);
     }
     EditScene(content / "scenes" / "Hud.json", moreObjects, edit);
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
+    LoadContent(content);
+    StartPlayer();
     if (auto* player = Player()) player->SetGameMode(gameMode);
     built = loaded && world.LoadSceneNow("Hud");
     EXPECT_TRUE(built);
     Frames(1);  // objects announce their states; workers register
   }
-  ~HudWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    Vantor::Game::Level::LevelPlatform::Reset();
-  }
-  HudWorld(const HudWorld&) = delete;
-  HudWorld& operator=(const HudWorld&) = delete;
-
-  Profile::KestraPlayerProfile* Player() const {
-    auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance();
-    return store ? store->GetActiveProfile<Profile::KestraPlayerProfile>() : nullptr;
-  }
   Level::KestraLevel* GameLevel() const { return Level::KestraLevel::ExistingInstance(); }
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   template <class T>
   T* ComponentOn(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    return object ? object->GetComponent<T>() : nullptr;
+    return testsupport::ComponentOnAny<T>(world, name);
   }
   Vantor::Game::LevelObject::LevelObject* LevelObject(const std::string& name) const {
     return ComponentOn<Vantor::Game::LevelObject::LevelObject>(name);
@@ -103,17 +71,8 @@ class HudWorld {
   Vantor::Game::TaskManagement::TaskInQueue* Order(const std::string& task, const std::string& object) const {
     return Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(LevelObject(object), Task(task));
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
   bool built = false;
 
  private:

@@ -10,29 +10,18 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/LevelTimer.h"
 #include "Game/Level/Tooltip.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "Vantor/Game/Level/LevelPlatform.h"
-#include "engine/Paths.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
-#include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
 #include "engine/ui/Text.h"
-#include "support/TempFolder.h"
+#include "support/GameWorld.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
 // The shipped content with one more scene, "Test": a camera, the game level, a hut offering one
 // costed task, and the level UI template. The level is scored when `endEvent` happens.
-class LevelUIWorld {
+class LevelUIWorld : public testsupport::GameWorld {
  public:
-  explicit LevelUIWorld(const std::string& endEvent) : loader(database), backend(0.05) {
-    engine::Random::SetSeed(7);
-    Vantor::Game::Level::LevelPlatform::Reset();
+  explicit LevelUIWorld(const std::string& endEvent) : GameWorld(0.05) {
+    FreshLevel();
     const std::filesystem::path content = folder.Path() / "content";
     std::filesystem::copy(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", content,
                           std::filesystem::copy_options::recursive);
@@ -54,34 +43,15 @@ class LevelUIWorld {
         {"type": "LevelObject", "currentStateName": "Site", "states": [{"name": "Site", "tasks": ["test/Build"]}]}]},
       {"name": "UI", "template": "ui/LevelUI"}]})";
     // Texts come from the copied content; the chosen language is stored in a temporary file.
-    engine::Paths::SetStreamingAssets(content);
-    engine::Settings::SetFilePath(folder.Path() / "settings.json");
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
-  }
-  ~LevelUIWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    Vantor::Game::Level::LevelPlatform::Reset();
-    engine::Settings::SetFilePath({});
-    engine::Paths::ResetOverrides();
+    SettingsInFolder(content);
+    LoadContent(content);
+    StartPlayer();
   }
 
   bool Build() { return loaded && world.LoadSceneNow("Test"); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
   // Scripted input for the next frame: a move, or a click (press now, release in the frame after).
   void NextFrame(const std::string& action, engine::Vector2 position) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.position = position;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, position);
   }
   // The object at a path of names ("WinMenu/Content"), the first of its name for the first part.
   engine::SceneObject* At(const std::string& path) const {
@@ -112,13 +82,6 @@ class LevelUIWorld {
     return object && object->ActiveInHierarchy();
   }
   Level::KestraLevel* GameLevel() const { return Level::KestraLevel::ExistingInstance(); }
-
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
 };
 
 TEST(LevelUITest, ALevelShowsTheTimerAndAHiddenTooltip) {

@@ -26,6 +26,9 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
+#include "support/GameWorld.h"
+#include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
 
 namespace menutest {
@@ -35,26 +38,16 @@ inline std::filesystem::path ShippedContent() { return std::filesystem::path(KES
 // The shipped main menu scene over a profiles folder of its own, in English, at 60 frames a second.
 // Players can be put on disk before the scene is built (Prepare), as an earlier run would have left
 // them.
-class MenuWorld {
+class MenuWorld : public testsupport::GameWorld {
  public:
   // The players live in `profiles` (a folder of the test's, to keep them for a later run), else in
   // a folder of this world's own.
   explicit MenuWorld(std::filesystem::path profiles = {}, const std::filesystem::path& content = ShippedContent())
-      : environment("en_US.UTF-8"), loader(database), _profiles(std::move(profiles)) {
-    engine::Paths::SetStreamingAssets(content);
-    engine::Settings::SetFilePath(folder.Path() / "settings.json");
+      : environment("en_US.UTF-8"), _profiles(std::move(profiles)) {
+    SettingsInFolder(content);
     Profile::ProfileLocation::SetDirectoryOverride(ProfilesDir());
     Startup::ScreensizeManager::SetWindowedOverride(false);
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-  }
-  ~MenuWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    engine::Settings::SetFilePath({});
-    engine::Paths::ResetOverrides();
+    LoadContent(content);
   }
 
   std::filesystem::path ProfilesDir() const { return _profiles.empty() ? folder.Path() / "profiles" : _profiles; }
@@ -87,24 +80,15 @@ class MenuWorld {
     Vantor::Common::SceneManagement::SceneSwitcherEvent event(type, 1.0f);
     Vantor::Common::Events::EventManager::Instance()->DispatchEvent(event);
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
   // Window animations are a tenth of a second; this lets a close and the reopening below finish.
   void Settle() { Frames(20); }
 
   // The object of that name, active or not.
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   template <class T>
   T* Component(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    EXPECT_NE(object, nullptr) << "no object " << name;
-    return object ? object->GetComponent<T>() : nullptr;
+    EXPECT_NE(Object(name), nullptr) << "no object " << name;
+    return testsupport::ComponentOnAny<T>(world, name);
   }
   static Vantor::Common::Profiles::ProfileManager* Store() { return Vantor::Common::Profiles::ProfileManager::Instance(); }
   static Profile::KestraPlayerProfile* Player() { return ::Level::ActivePlayer(); }
@@ -119,20 +103,10 @@ class MenuWorld {
   }
   // Key presses and typed text for the next frame.
   void NextFrame(const std::string& action, const std::string& key) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.key = key;
-    backend.Script().Add(step);
+    testsupport::ScriptKeyNextFrame(world, backend, action, key);
   }
 
   localizationtest::LocaleEnvironment environment;
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
 
  private:
   std::filesystem::path _profiles;

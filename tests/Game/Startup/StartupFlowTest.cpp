@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
@@ -49,11 +50,8 @@ class StartupFlowTest : public ::testing::Test {
     return false;
   }
   void ClickAt(const engine::Rect& rect) {
-    engine::InputScript::Step click;
-    click.frame = game.world.GetTime().frameCount + 1;
-    click.action = "click";
-    click.position = {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    game.backend.Script().Add(click);
+    testsupport::ScriptNextFrame(game.world, game.backend, "click",
+                                 {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
     game.Frames(3);
   }
 

@@ -14,6 +14,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
+#include "support/SceneLookups.h"
 #include "support/TempFolder.h"
 
 namespace startuptest {
@@ -100,16 +101,10 @@ class StartupWorld {
     }
     return frames;
   }
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   template <class T>
   T* ComponentOn(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    return object ? object->GetComponent<T>() : nullptr;
+    return testsupport::ComponentOnAny<T>(world, name);
   }
   std::filesystem::path ContentDir() const { return folder.Path() / "content"; }
   std::filesystem::path ProfilesDir() const { return folder.Path() / "profiles"; }

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
+#include "support/SceneLookups.h"
 
 namespace contenttest {
 
@@ -25,12 +26,7 @@ class LoadedContent {
   }
   ~LoadedContent() { world.Shutdown(); }
 
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
 
   engine::ContentDatabase database;
   engine::ContentSceneLoader loader;

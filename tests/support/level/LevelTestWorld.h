@@ -18,6 +18,8 @@
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentSceneLoader.h"
 #include "engine/content/ValidateContent.h"
+#include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 #include "support/TempFolder.h"
 #include "support/level/TestLevelConfig.h"
 
@@ -73,15 +75,9 @@ class LevelTestWorld {
     EXPECT_NE(found, nullptr) << "no asset " << id;
     return found;
   }
-  engine::SceneObject* Object(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
+  engine::SceneObject* Object(const std::string& name) const { return testsupport::FindAny(world, name); }
   Vantor::Game::LevelObject::LevelObject* LevelObjectNamed(const std::string& name) const {
-    engine::SceneObject* object = Object(name);
-    return object ? object->GetComponent<Vantor::Game::LevelObject::LevelObject>() : nullptr;
+    return testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(world, name);
   }
   Vantor::Game::Level::Level* Level() const { return Vantor::Game::Level::Level::ExistingInstance(); }
   void Frames(int count) {
@@ -89,12 +85,7 @@ class LevelTestWorld {
   }
   // Scripted input for the next frame: "press" or "release" of a button, "move" to a screen point.
   void NextFrameInput(const std::string& action, int button = 0, engine::Vector2 position = {}) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.button = button;
-    step.position = position;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, position, button);
   }
   std::vector<std::string> Validate() const { return engine::ValidateContent(folder.Path()); }
 

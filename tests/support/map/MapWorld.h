@@ -10,14 +10,8 @@
 
 #include "Game/Level/LevelSceneSwitch.h"
 #include "Vantor/Common/SceneManagement/SceneSwitcher.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
-#include "support/TempFolder.h"
+#include "support/GameWorld.h"
+#include "support/SceneLookups.h"
 
 namespace maptest {
 
@@ -26,14 +20,14 @@ namespace maptest {
 // player in a temporary profiles folder. Frames last 0.05 s.
 //
 // Shipped() runs a copy of the game's own content instead, with more scenes and records added.
-class MapWorld {
+class MapWorld : public testsupport::GameWorld {
  public:
   struct ShippedContent {
     std::map<std::string, std::string> scenes;  // scene name → its "objects" array
     std::string assets = "[]";
   };
 
-  explicit MapWorld(const ShippedContent& extra) : loader(database), backend(0.05) {
+  explicit MapWorld(const ShippedContent& extra) : GameWorld(0.05) {
     const std::filesystem::path content = folder.Path() / "content";
     std::filesystem::copy(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", content,
                           std::filesystem::copy_options::recursive);
@@ -50,7 +44,7 @@ class MapWorld {
     Start(content);
   }
 
-  MapWorld(const std::string& mapObjects, const std::string& assets = "[]") : loader(database), backend(0.05) {
+  MapWorld(const std::string& mapObjects, const std::string& assets = "[]") : GameWorld(0.05) {
     const std::filesystem::path content = folder.Path() / "content";
     std::filesystem::create_directories(content / "assets");
     std::filesystem::create_directories(content / "scenes");
@@ -72,20 +66,12 @@ class MapWorld {
     Write(content / "scenes" / "Empty.json", R"({"objects": []})");
     Start(content);
   }
-  ~MapWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-  }
 
   // Enters a scene (again), the map by default, and runs its first frame.
   bool Enter(const std::string& scene = "Map") {
     if (!loaded || !world.LoadSceneNow(scene)) return false;
     world.Step();
     return true;
-  }
-  Profile::KestraPlayerProfile* Player() const {
-    auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance();
-    return store ? store->GetActiveProfile<Profile::KestraPlayerProfile>() : nullptr;
   }
   // Records a result for the active player.
   void Complete(const std::string& level, int stars) const {
@@ -95,19 +81,10 @@ class MapWorld {
   }
   template <class T>
   T* ComponentOn(const std::string& name) const {
-    engine::SceneObject* object = world.Find(name);
-    return object ? object->GetComponent<T>() : nullptr;
+    return testsupport::ComponentOnFound<T>(world, name);
   }
   // The object of that name, active or not.
-  engine::SceneObject* Any(const std::string& name) const {
-    for (const auto& object : world.Objects()) {
-      if (object->Name() == name && !object->DestroyRequested()) return object.get();
-    }
-    return nullptr;
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
+  engine::SceneObject* Any(const std::string& name) const { return testsupport::FindAny(world, name); }
   std::string ActiveScene() const { return Level::ActiveSceneName(); }
   // Steps through a scene switch under way (its progress screen holds it for some frames) and
   // names the scene it ended in.
@@ -120,21 +97,10 @@ class MapWorld {
     return ActiveScene();
   }
 
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
-
  private:
   void Start(const std::filesystem::path& content) {
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
+    LoadContent(content);
+    StartPlayer();
   }
   static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 };

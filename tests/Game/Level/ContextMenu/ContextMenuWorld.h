@@ -9,24 +9,16 @@
 
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/KestraLevel.h"
-#include "Game/Profile/KestraPlayerProfile.h"
-#include "Game/Profile/ProfileLocation.h"
-#include "Vantor/Common/Profiles/ProfileManager.h"
-#include "Vantor/Game/Level/LevelPlatform.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
-#include "engine/Paths.h"
-#include "engine/Random.h"
 #include "engine/Settings.h"
-#include "engine/World.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/content/ContentDatabase.h"
-#include "engine/content/ContentSceneLoader.h"
-#include "support/TempFolder.h"
+#include "support/GameWorld.h"
+#include "support/SceneLookups.h"
+#include "support/ScriptedInput.h"
 
 namespace contextmenutest {
 
@@ -37,7 +29,7 @@ namespace contextmenutest {
 // beyond it at 4, 5.5, 7 and 8.5 cannot be reached. The level canvas holds the shipped ring menu
 // (Chop looks like clearing, Build like building, Repair like repairing; Gather has no look) and
 // the tooltip. Texts are the shipped English ones.
-class ContextMenuWorld {
+class ContextMenuWorld : public testsupport::GameWorld {
  public:
   struct Options {
     bool withBase = true;
@@ -45,33 +37,18 @@ class ContextMenuWorld {
     std::string moreObjects;  // more scene objects, each starting with a comma
   };
 
-  explicit ContextMenuWorld(const Options& options) : loader(database), backend(0.1) {
-    engine::Random::SetSeed(7);
-    Vantor::Game::Level::LevelPlatform::Reset();
+  explicit ContextMenuWorld(const Options& options) : GameWorld(0.1) {
+    FreshLevel();
     const std::filesystem::path content = folder.Path() / "content";
     WriteContent(content, options);
     // Texts come from the copied shipped locale files, in English; the setting lives in a temporary file.
-    engine::Paths::SetStreamingAssets(content);
-    engine::Settings::SetFilePath(folder.Path() / "settings.json");
+    SettingsInFolder(content);
     engine::Settings::SetString(Vantor::Common::Localization::LocalizationManager::LanguegeSettingKey, "English");
-    loaded = database.Load(content);
-    EXPECT_TRUE(loaded) << database.Errors().Text();
-    world.SetSceneLoader(&loader);
-    world.SetBackend(&backend);
-    Profile::ProfileLocation::SetDirectoryOverride(folder.Path() / "profiles");
-    Profile::KestraPlayerProfile::Initialize();
+    LoadContent(content);
+    StartPlayer();
     if (auto* player = Player()) player->SetGameMode(options.gameMode);
   }
   ContextMenuWorld() : ContextMenuWorld(Options{}) {}
-  ~ContextMenuWorld() {
-    world.Shutdown();
-    Profile::ProfileLocation::SetDirectoryOverride({});
-    Vantor::Game::Level::LevelPlatform::Reset();
-    engine::Settings::SetFilePath({});
-    engine::Paths::ResetOverrides();
-  }
-  ContextMenuWorld(const ContextMenuWorld&) = delete;
-  ContextMenuWorld& operator=(const ContextMenuWorld&) = delete;
 
   // Builds the scene and runs until play has opened (one second of game time).
   bool Start() {
@@ -85,10 +62,6 @@ class ContextMenuWorld {
     return Level::KestraLevel::ExistingInstance() && Level::KestraLevel::ExistingInstance()->Started();
   }
 
-  Profile::KestraPlayerProfile* Player() const {
-    auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance();
-    return store ? store->GetActiveProfile<Profile::KestraPlayerProfile>() : nullptr;
-  }
   Level::ContextMenu::ContextMenu& Menu() const { return *Level::ContextMenu::ContextMenu::ExistingInstance(); }
   Vantor::Game::TaskManagement::TaskManager& Tasks() const {
     return *Vantor::Game::TaskManagement::TaskManager::ExistingInstance();
@@ -101,8 +74,7 @@ class ContextMenuWorld {
     return database.Find<T>(id);
   }
   Vantor::Game::LevelObject::LevelObject* Object(const std::string& name) const {
-    engine::SceneObject* object = world.Find(name);
-    return object ? object->GetComponent<Vantor::Game::LevelObject::LevelObject>() : nullptr;
+    return testsupport::ComponentOnFound<Vantor::Game::LevelObject::LevelObject>(world, name);
   }
   // The queued task ordered on that object, or none.
   Vantor::Game::TaskManagement::TaskInQueue* QueuedOn(const std::string& name) const {
@@ -143,25 +115,10 @@ class ContextMenuWorld {
     }
     return buttons;
   }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step();
-  }
-
-  testsupport::TempFolder folder;
-  engine::ContentDatabase database;
-  engine::ContentSceneLoader loader;
-  engine::HeadlessBackend backend;
-  engine::World world;
-  bool loaded = false;
-
  private:
   // A scripted input step for the next frame.
   void Script(const std::string& action, engine::Vector2 screen) {
-    engine::InputScript::Step step;
-    step.frame = world.GetTime().frameCount + 1;
-    step.action = action;
-    step.position = screen;
-    backend.Script().Add(step);
+    testsupport::ScriptNextFrame(world, backend, action, screen);
   }
 
   static void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
