@@ -60,7 +60,7 @@ std::filesystem::path WriteLevel(Scene scene) {
   }
   for (const char* part : {"templates/hud", "sprites/Hud", "sprites/LevelUI",
                            "assets/sprites/Hud.json", "assets/sprites/LevelUI.json",
-                           "assets/animators/Hud.json"}) {
+                           "assets/animators/Hud.json", "assets/sounds/Sounds.json", "sounds"}) {
     Copy(source / "content" / part, folder / part);
   }
   WriteFile(folder / "project.json", R"({"scenes": [{"name": "Bench", "file": "scenes/Bench.json"}],
