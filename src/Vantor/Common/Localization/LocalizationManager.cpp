@@ -60,7 +60,15 @@ void Dispatch(const Events::BaseEvent<>& event) {
 
 }  // namespace
 
-void LocalizationManager::Init() { StartRoutine(LoadLocale(SystemLanguage::Unknown)); }
+namespace {
+// Set while LoadLocaleNow makes the manager: the table is then read at once, and the manager does
+// not start a second, background load of the same table.
+bool gLoadingAtOnce = false;
+}  // namespace
+
+void LocalizationManager::Init() {
+  if (!gLoadingAtOnce) StartRoutine(LoadLocale(SystemLanguage::Unknown));
+}
 
 SystemLanguage LocalizationManager::ChooseLanguage(SystemLanguage language) {
   if (language != SystemLanguage::Unknown) return language;
@@ -116,7 +124,9 @@ std::vector<SystemLanguage> LocalizationManager::LoadChain(SystemLanguage langua
 }
 
 bool LocalizationManager::LoadLocaleNow(SystemLanguage language) {
+  gLoadingAtOnce = true;
   LocalizationManager* manager = Instance();
+  gLoadingAtOnce = false;
   if (!manager) return false;
   for (SystemLanguage candidate : LoadChain(language)) {
     const std::filesystem::path folder = LocalizationFolder() / FolderName(candidate);
