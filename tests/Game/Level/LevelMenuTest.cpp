@@ -169,6 +169,13 @@ TEST_F(LevelMenuTest, TheWinWindowHidesStarsFromTheTop) {
   }
 }
 
+TEST_F(LevelMenuTest, ContinueWithoutAPreviousSceneGoesToTheMap) {
+  // The level was the first scene (started directly): there is nothing to go back to.
+  win->Show(3);
+  win->GoToTheMap();
+  EXPECT_EQ(game.world.PendingSceneName(), "Map");
+}
+
 TEST_F(LevelMenuTest, TheWinWindowLightsTheFireworks) {
   auto* fireworks = game.ComponentOn<Level::Fireworks>("Fireworks");
   ASSERT_NE(fireworks->Effect(), nullptr);
