@@ -337,6 +337,9 @@ TEST_F(MainMenuScreensTest, TheWindowedRunKeepsItsWindow) {
   ASSERT_TRUE(game.Build());
   engine::Screen::SetFullscreen(false);
   OptionsWindow()->Show();
+  // The box shows the window as it is, not the profile's wish.
+  EXPECT_TRUE(MenuWorld::Player()->Fullscreen());
+  EXPECT_FALSE(ToggleNamed("Fullscreen")->IsOn());
   ToggleNamed("Fullscreen")->SetIsOn(false);
   ToggleNamed("Fullscreen")->SetIsOn(true);
   EXPECT_TRUE(game.ReadFile("Ann")->Fullscreen());
