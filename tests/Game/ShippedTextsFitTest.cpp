@@ -13,6 +13,7 @@
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/UI/LocalizedText.h"
 #include "engine/SceneObject.h"
+#include "engine/SystemLanguage.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,25 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
     }
   }
   EXPECT_GT(checked, 0);
+  // Texts the game writes itself (the level's plate, the goal lines, the times), in each language
+  // as the scene shows them.
+  for (engine::SystemLanguage language : {engine::SystemLanguage::German, engine::SystemLanguage::English}) {
+    ASSERT_TRUE(LocalizationManager::LoadLocaleNow(language));
+    ASSERT_TRUE(game.world.LoadSceneNow(GetParam()));
+    game.Frames(2);
+    for (auto* text : game.world.FindObjectsOfType<engine::ui::Text>(true)) {
+      engine::SceneObject& object = text->GetSceneObject();
+      auto* rect = object.GetComponent<engine::ui::RectTransform>();
+      if (object.GetComponent<Vantor::Common::UI::LocalizedText>() || !rect || text->GetText().empty()) continue;
+      const engine::Rect local = rect->LocalRect();
+      const engine::Vector2 box{local.width, local.height};
+      if (box.x <= 0.0f || box.y <= 0.0f) continue;
+      const float size = text->FittedPixelSize(context, text->FontSize(), box);
+      EXPECT_TRUE(text->Fits(context, size, box))
+          << GetParam() << ": " << PathOf(object) << " in " << engine::SystemLanguageName(language) << " does not fit "
+          << box.x << "x" << box.y << ": \"" << text->GetText() << "\"";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTextsFitTest,

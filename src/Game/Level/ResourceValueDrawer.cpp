@@ -99,13 +99,13 @@ engine::Routine ResourceValueDrawer::ShowRoutine(engine::Ref<engine::SceneObject
     PlaceOverWorldPoint(item->GetTransform(), position);
     item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     // A number starts at twice its size; the ones still flying over this object keep a line of
-    // that size each between them, stacked against the direction of flight.
+    // a little more than that size each between them, stacked downwards, away from the HUD along
+    // the top of the screen. All fly at the same speed, so the gap holds while they fly.
     if (const int flying = FlyingOver(*over); flying > 0) {
       const auto* rect = item->GetComponent<engine::ui::RectTransform>();
-      const float line = 2.0f * (rect ? rect->SizeDelta().y : 60.0f);
-      const float against = color == ResourceValueDrawerItem::SpentColor ? 1.0f : -1.0f;
+      const float line = 2.2f * (rect ? rect->SizeDelta().y : 60.0f);
       engine::Vector3 local = item->GetTransform().LocalPosition();
-      local.y += against * line * static_cast<float>(flying);
+      local.y -= line * static_cast<float>(flying);
       item->GetTransform().SetLocalPosition(local);
     }
     _flights.push_back({engine::Ref<engine::SceneObject>(*over), engine::Time::GameTime() + _flightDuration});

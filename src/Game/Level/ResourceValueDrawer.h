@@ -23,8 +23,8 @@ namespace Level {
 // The parent of the floating numbers: a queued task's costs fly off its target in red, a
 // cancelled task's costs come back in green, goods a runner brings home rise green over it. One
 // number per white-listed resource, one after another with a pause between them. Numbers over one
-// object that fly at the same time are stacked, each a line further against the flight, so that
-// they never cover each other.
+// object that fly at the same time are stacked, each a line further down, so that they never
+// cover each other.
 class ResourceValueDrawer : public engine::Behaviour {
  public:
   // One number to show.
