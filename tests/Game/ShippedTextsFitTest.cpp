@@ -23,10 +23,10 @@ namespace {
 
 using Vantor::Common::Localization::LocalizationManager;
 
-const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kShippedTextsContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
-std::map<std::string, std::string> Strings(const std::string& language) {
-  std::ifstream file(kContent / "Localization" / language / "locale.csv", std::ios::binary);
+std::map<std::string, std::string> ShippedTextsFitStrings(const std::string& language) {
+  std::ifstream file(kShippedTextsContent / "Localization" / language / "locale.csv", std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   auto locale = Vantor::Common::Localization::LocaleFile::Parse(text.str());
@@ -34,7 +34,7 @@ std::map<std::string, std::string> Strings(const std::string& language) {
   return {strings.begin(), strings.end()};
 }
 
-std::string PathOf(const engine::SceneObject& object) {
+std::string ShippedTextsFitPathOf(const engine::SceneObject& object) {
   std::string path = object.Name();
   for (const engine::Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent()) {
     path = parent->GetSceneObject().Name() + "/" + path;
@@ -50,12 +50,12 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
   ASSERT_NE(target, nullptr) << why;
   engine::DrawContext& context = target->Context();
   const std::map<std::string, std::map<std::string, std::string>> languages{
-      {"Default", Strings("Default")}, {"English", Strings("English")}, {"German", Strings("German")}};
+      {"Default", ShippedTextsFitStrings("Default")}, {"English", ShippedTextsFitStrings("English")}, {"German", ShippedTextsFitStrings("German")}};
 
   testsupport::GameWorld game;
   testsupport::GameWorld::FreshLevel();
-  game.SettingsInFolder(kContent);
-  ASSERT_TRUE(game.LoadContent(kContent));
+  game.SettingsInFolder(kShippedTextsContent);
+  ASSERT_TRUE(game.LoadContent(kShippedTextsContent));
   game.StartPlayer();
   ASSERT_TRUE(game.world.LoadSceneNow(GetParam()));
   game.Frames(2);
@@ -77,7 +77,7 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
       text->SetText(shown);
       const float size = text->FittedPixelSize(context, text->FontSize(), box);
       EXPECT_TRUE(text->Fits(context, size, box))
-          << GetParam() << ": " << PathOf(object) << " (" << localized->LocalizationKey() << ") in " << language
+          << GetParam() << ": " << ShippedTextsFitPathOf(object) << " (" << localized->LocalizationKey() << ") in " << language
           << " does not fit " << box.x << "x" << box.y << " even at " << size << " of " << text->FontSize() << ": \""
           << shown << "\"";
       ++checked;
@@ -99,7 +99,7 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
       if (box.x <= 0.0f || box.y <= 0.0f) continue;
       const float size = text->FittedPixelSize(context, text->FontSize(), box);
       EXPECT_TRUE(text->Fits(context, size, box))
-          << GetParam() << ": " << PathOf(object) << " in " << engine::SystemLanguageName(language) << " does not fit "
+          << GetParam() << ": " << ShippedTextsFitPathOf(object) << " in " << engine::SystemLanguageName(language) << " does not fit "
           << box.x << "x" << box.y << ": \"" << text->GetText() << "\"";
     }
   }

@@ -5,6 +5,7 @@
 #include "Game/Level/Fireworks.h"
 #include "Game/Level/LevelSceneSwitch.h"
 #include "Game/Level/LevelTimeView.h"
+#include "Game/Main/EscapeButton.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Game/Level/Level.h"
 #include "Vantor/Common/SceneManagement/SceneSwitcher.h"
@@ -76,6 +77,11 @@ void WinMenu::Show() {
   if (engine::SceneObject* content = Content()) content->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   if (auto* animator = GetSceneObject().GetComponent<engine::Animator>()) animator->Play("Show");
   if (auto* fireworks = GetSceneObject().GetWorld().FindObjectOfType<Fireworks>()) fireworks->Show();
+}
+
+void WinMenu::OnFrame() {
+  // Escape on the win window does what its only button does.
+  if (CurrentWindow() == this && ::Main::EscapeButton::TakeEscape()) GoToTheMap();
 }
 
 void WinMenu::GoToTheMap() {

@@ -25,6 +25,7 @@ class WinMenu : public ::Main::Window {
   void Show() override;
   // Back to the scene the level was entered from; the map when the level was the first scene.
   void GoToTheMap();
+  void OnFrame() override;
 
  private:
   engine::Ref<engine::ui::Image> _star1;

@@ -15,7 +15,7 @@ namespace {
 
 using Main::Window;
 
-const std::filesystem::path kShipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kLevelMenuShipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 // A shipped level, with its pause menu as the level UI template makes it, once play has begun.
 class LevelMenuShippedTest : public ::testing::Test {
@@ -32,7 +32,7 @@ class LevelMenuShippedTest : public ::testing::Test {
     run.Frames(3);
   }
 
-  gameleveltest::GameLevelWorld run{kShipped, 1, 1.0 / 60.0};
+  gameleveltest::GameLevelWorld run{kLevelMenuShipped, 1, 1.0 / 60.0};
   Level::LevelMenu* menu = nullptr;
 };
 
@@ -86,7 +86,7 @@ TEST(WinMenuShippedTest, TheWinWindowShowsTheTimeAndOnEasySaysThereAreNoStars) {
     bool starsShown;
   };
   for (const Row& row : {Row{0, 0, false}, Row{1, 3, true}, Row{2, 4, true}}) {
-    gameleveltest::GameLevelWorld run{kShipped, row.gameMode, 1.0 / 60.0};
+    gameleveltest::GameLevelWorld run{kLevelMenuShipped, row.gameMode, 1.0 / 60.0};
     ASSERT_TRUE(run.loaded && run.world.LoadSceneNow("Level 1"));
     run.RunUntilLevelTime(65.0f);
     auto* win = run.ComponentOn<Level::WinMenu>("WinMenu");

@@ -13,7 +13,7 @@
 namespace {
 
 // A content folder of one scene "Test" holding the given objects.
-std::vector<std::string> ValidateScene(const std::string& objects) {
+std::vector<std::string> ButtonTargetsValidateScene(const std::string& objects) {
   testsupport::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "scenes");
   std::ofstream(folder.Path() / "project.json") << R"({"scenes": [{"name": "Test", "file": "scenes/Test.json"}]})";
@@ -21,14 +21,14 @@ std::vector<std::string> ValidateScene(const std::string& objects) {
   return engine::ValidateContent(folder.Path());
 }
 
-bool AnyMentions(const std::vector<std::string>& errors, const std::string& words) {
+bool ButtonTargetsAnyMentions(const std::vector<std::string>& errors, const std::string& words) {
   for (const std::string& error : errors) {
     if (error.find(words) != std::string::npos) return true;
   }
   return false;
 }
 
-std::string Menu(const std::string& options) {
+std::string ButtonTargetsMenu(const std::string& options) {
   return R"({"id": "menu", "name": "Menu", "components": [{"type": "LevelMenu", "window": "#box")" + options +
          R"(}], "children": [{"id": "box", "name": "Box", "active": false}]},
     {"id": "options", "name": "Options", "components": [{"type": "Window", "window": "#optionsBox"}],
@@ -43,18 +43,18 @@ TEST(ButtonTargetsContentCheckTest, AnOptionsButtonWithoutItsWindowIsFlagged) {
     bool flagged;
   };
   for (const Row& row : {Row{"", true}, Row{R"(, "optionsWindow": "#options/Window")", false}}) {
-    const std::vector<std::string> errors = ValidateScene(Menu(row.options));
-    EXPECT_EQ(AnyMentions(errors, "OptionsButton, call LevelMenu.Options: opens no window"), row.flagged)
+    const std::vector<std::string> errors = ButtonTargetsValidateScene(ButtonTargetsMenu(row.options));
+    EXPECT_EQ(ButtonTargetsAnyMentions(errors, "OptionsButton, call LevelMenu.Options: opens no window"), row.flagged)
         << (errors.empty() ? std::string("no errors") : errors.front());
   }
 }
 
 TEST(ButtonTargetsContentCheckTest, ACallOnAnObjectWithoutThatComponentIsFlagged) {
-  const std::vector<std::string> errors = ValidateScene(R"(
+  const std::vector<std::string> errors = ButtonTargetsValidateScene(R"(
     {"id": "plain", "name": "Plain"},
     {"name": "Dead", "components": [{"type": "Button", "onClick": [
       {"target": "#plain", "component": "LevelMenu", "method": "Show"}]}]})");
-  EXPECT_TRUE(AnyMentions(errors, "button Dead, call LevelMenu.Show: Plain has no LevelMenu")) << errors.size();
+  EXPECT_TRUE(ButtonTargetsAnyMentions(errors, "button Dead, call LevelMenu.Show: Plain has no LevelMenu")) << errors.size();
 }
 
 }  // namespace
