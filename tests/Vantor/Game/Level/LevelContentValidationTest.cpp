@@ -9,7 +9,7 @@
 namespace {
 
 // Records every case shares: resources, triggers of each kind, a house template.
-const char* kAssets = R"(
+const char* kLevelContentValidationAssets = R"(
   {"id": "gold", "type": "Resource"},
   {"id": "paused", "type": "LevelTrigger", "eventType": "LevelPaused"},
   {"id": "own", "type": "LevelObjectTrigger", "targetType": "TriggerOwner", "eventType": "StateChanged"})";
@@ -35,7 +35,7 @@ TEST_P(LevelContentValidationTest, ReportsTheMistakeWithItsPlace) {
   const Case& c = GetParam();
   testsupport::TempFolder folder;
   leveltest::LevelContent content;
-  content.assets = std::string("[") + kAssets + c.assets + "]";
+  content.assets = std::string("[") + kLevelContentValidationAssets + c.assets + "]";
   content.templates = kTemplates;
   content.objects = c.objects;
   content.WriteTo(folder.Path());
