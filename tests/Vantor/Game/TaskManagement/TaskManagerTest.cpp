@@ -41,7 +41,7 @@ const char* kTaskManagerAssets = R"([
     {"resource": "resources/Porter", "resourceCount": 1}]}
 ])";
 
-const char* kTemplates = R"([
+const char* kTaskManagerTemplates = R"([
   {"id": "test/Site", "object": {"name": "Site", "components": [
     {"type": "LevelObject", "tagCollection": ["site"], "currentStateName": "Site", "states": [{"name": "Site"}]},
     {"type": "WorkComponent", "componentStates": [
@@ -62,7 +62,7 @@ class TaskManagerTest : public ::testing::Test, protected taskstest::TaskTestLev
       {"id": "bare", "name": "Bare", "position": [20, 0], "components": [
         {"type": "LevelObject", "tagCollection": ["bare"], "currentStateName": "Idle", "states": [{"name": "Idle"}]}]})" +
                              porters,
-                         kTaskManagerAssets, kTemplates);
+                         kTaskManagerAssets, kTaskManagerTemplates);
     events = std::make_unique<leveltest::EventLog<TaskInQueueEvent>>();
   }
   int Occupied() const { return TaskTestLevel::Occupied("Site"); }
