@@ -13,7 +13,7 @@ namespace Main {
 using Profile::KestraPlayerProfile;
 
 namespace {
-void SetOn(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
+void OptionsSetOn(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
   if (engine::ui::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
 }
 void SetValue(const engine::Ref<engine::ui::Slider>& slider, float value) {
@@ -59,9 +59,9 @@ void Options::Show() {
   SetValue(_soundSlider, _initialSound);
   // The window's mode as the game applies it: a run started with --windowed stays in a window
   // whatever the profile says, and the box says so.
-  SetOn(_fullscreenToggle, _initialFullscreen && !Startup::ScreensizeManager::WindowedOverride());
-  SetOn(_cursorToggle, !_initialCursor);
-  SetOn(_tutorialToggle, _initialTutorial);
+  OptionsSetOn(_fullscreenToggle, _initialFullscreen && !Startup::ScreensizeManager::WindowedOverride());
+  OptionsSetOn(_cursorToggle, !_initialCursor);
+  OptionsSetOn(_tutorialToggle, _initialTutorial);
 }
 
 void Options::OnSoundChange(float value) {
@@ -116,9 +116,9 @@ void Options::Discard() {
   }
   SetValue(_soundSlider, _initialSound);
   SetValue(_musicSlider, _initialMusic);
-  SetOn(_cursorToggle, !_initialCursor);
-  SetOn(_tutorialToggle, _initialTutorial);
-  SetOn(_fullscreenToggle, _initialFullscreen);
+  OptionsSetOn(_cursorToggle, !_initialCursor);
+  OptionsSetOn(_tutorialToggle, _initialTutorial);
+  OptionsSetOn(_fullscreenToggle, _initialFullscreen);
   Window::Close();
 }
 
