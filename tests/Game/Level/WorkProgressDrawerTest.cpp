@@ -82,12 +82,12 @@ TEST(WorkProgressDrawerTest, BeforePlayStartsHoveringAndClickingShowNoBar) {
   Mouse(LevelMouseEventType::MouseDown, hud.LevelObject("Mill"));
   Mouse(LevelMouseEventType::MouseUp, hud.LevelObject("Mill"));
   hud.Frames(2);
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
   hud.Seconds(1.1);
   ASSERT_TRUE(hud.GameLevel()->Started());
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Mill"));
-  EXPECT_TRUE(Drawer(hud).Shown());
+  EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
 }
 
 TEST(WorkProgressDrawerTest, HoveringAnObjectAtWorkShowsTheBarUntilThePointerLeaves) {
