@@ -171,7 +171,7 @@ def shop_pictures():
     plate("Slot", 104, 104, "#F7CF6A", INK, rx=16)
     plate("PriceTag", 84, 30, "#FFF4C2", INK, rx=12, sw=2)
     plate("MoneyPlate", 240, 64, "#F7CF6A", INK, rx=20)
-    plate("AbilityPlate", 330, 64, "#FFF4C2", "#4E7A3A", rx=14, sw=3)
+    plate("AbilityPlate", 440, 64, "#FFF4C2", "#4E7A3A", rx=14, sw=3)
     for name, fill in (("BuyButton", "#F2B544"), ("BuyButtonHover", "#F7CF6A"), ("BuyButtonPressed", "#B07A36"),
                        ("BuyButtonDisabled", "#B8B2A6"), ("EquipButton", "#7FA34A"), ("EquipButtonHover", "#A7C76A"),
                        ("EquipButtonPressed", "#4E7A3A")):

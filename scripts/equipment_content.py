@@ -34,7 +34,8 @@ def records():
         for j, p in enumerate(PARTS):
             name = f"{s}{p}"
             item = {"id": f"equipment/{name}", "type": "EquipItem", "name": name, "Set": s, "Part": p,
-                    "SpriteForWindow": f"sprites/Equipment/{name}", "DollSprite": f"sprites/Equipment/{name}"}
+                    "SpriteForWindow": f"sprites/Equipment/{name}Icon" if s != "Empty" else f"sprites/Equipment/{name}",
+                    "DollSprite": f"sprites/Equipment/{name}"}
             if s != "Empty":
                 item["Price"] = PRICES[s][j]
                 item["BoughtIconSprite"] = f"sprites/Equipment/{name}Icon"
@@ -127,7 +128,7 @@ def shop_template():
     set_icons = []
     for k, s in enumerate(SETS):
         set_icons.append({"id": f"setIcon{s}", "name": f"Set icon {s}", "components": [
-            rect([0.5, 0.5], [-176 + 88 * k, 190], [72, 72]),
+            rect([0.5, 0.5], [-176 + 88 * k, 250], [72, 72]),
             {"type": "Image", "sprite": f"sprites/Shop/Set{s}Off", "preserveAspect": True, "raycastTarget": False},
             {"type": "SetIcon", "enabledSprite": f"sprites/Shop/Set{s}", "disabledSprite": f"sprites/Shop/Set{s}Off",
              "icon": f"#setIcon{s}/Image", "set": s}]})
@@ -135,8 +136,8 @@ def shop_template():
         rect([0.5, 0.5], [620, 0], [560, 860]), {"type": "Image", "sprite": "sprites/Shop/Panel"}],
         "children": [label("title", None, [0, 370], [500, 50], 36),
                      label("setName", None, [0, 320], [500, 40], 26),
-                     image("itemImage", "sprites/Equipment/SpeedHelmet", [-150, 60], [180, 300]),
-                     label("description", None, [110, 60], [300, 260], 24, align="MiddleLeft")] + set_icons + indicators + [
+                     image("itemImage", "sprites/Equipment/SpeedHelmetIcon", [-130, 40], [200, 200]),
+                     label("description", None, [120, 40], [280, 200], 24, align="MiddleLeft")] + set_icons + indicators + [
             {"id": "buy", "name": "Buy", "components": [
                 rect([0.5, 0.5], [0, -330], [300, 80]), {"type": "Image", "sprite": "sprites/Shop/BuyButton"},
                 {"type": "Button", "transition": "SpriteSwap"}, {"type": "ButtonClickSound", "audioData": "sounds/Click"}],
@@ -157,11 +158,11 @@ def shop_template():
                          label(f"abilityText{b}", None, [0, 0], [1, 1], 1)]})
     # The reached set bonuses: a column beside the doll.
     for k, a in enumerate(abilities):
-        a["components"][0] = rect([0, 0.5], [30, 250 - 70 * k], [330, 64], pivot=[0, 0.5])
+        a["components"][0] = rect([0, 0.5], [0, 250 - 70 * k], [440, 64], pivot=[0, 0.5])
         a["components"].insert(1, {"type": "Image", "sprite": "sprites/Shop/AbilityPlate", "raycastTarget": False})
-        a["children"][0] = label(a["children"][0]["id"], None, [10, 12], [310, 30], 22, anchor=(0, 0.5), align="MiddleLeft")
+        a["children"][0] = label(a["children"][0]["id"], None, [10, 12], [420, 30], 22, anchor=(0, 0.5), align="MiddleLeft")
         a["children"][0]["components"][0]["pivot"] = [0, 0.5]
-        a["children"][1] = label(a["children"][1]["id"], None, [10, -16], [310, 26], 16, anchor=(0, 0.5), align="MiddleLeft")
+        a["children"][1] = label(a["children"][1]["id"], None, [10, -16], [420, 26], 16, anchor=(0, 0.5), align="MiddleLeft")
         a["children"][1]["components"][0]["pivot"] = [0, 0.5]
     screen = {"id": "screen", "name": "Shop screen", "active": False, "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -177,7 +178,7 @@ def shop_template():
                                              {"type": "PersistentResourceIndicator", "resource": "resources/Money", "text": "#moneyText/Text"}],
              "children": [label("moneyText", None, [30, 0], [150, 56], 34)]},
             {"id": "rows", "name": "Parts", "components": [rect([0.5, 0.5], [-40, 0], [800, 800])], "children": rows},
-            {"id": "abilities", "name": "Reached set bonuses", "components": [rect([0, 0.5], [-460, -100], [360, 520])],
+            {"id": "abilities", "name": "Reached set bonuses", "components": [rect([0.5, 0.5], [520, -20], [360, 520])],
              "children": abilities},
             detail,
             {"name": "Close shop", "components": [
