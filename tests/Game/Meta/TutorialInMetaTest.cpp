@@ -11,11 +11,11 @@
 
 namespace {
 
-const char* kAssets = R"([
+const char* kTutorialInMetaAssets = R"([
   {"id": "equipment/First", "type": "EquipItem", "name": "SpeedHelmet", "Set": "Speed", "Part": "Helmet", "Price": 40}
 ])";
 
-std::string Scene() {
+std::string TutorialInMetaScene() {
   std::string arrows;
   for (int i = 1; i <= 5; ++i) arrows += std::string(i > 1 ? ", " : "") + R"({"id": "arrow)" + std::to_string(i) + R"(", "name": "Arrow )" + std::to_string(i) + R"("})";
   return R"([
@@ -31,8 +31,8 @@ class TutorialInMetaTest : public ::testing::Test {
  protected:
   void Build(float money, float tutorial) {
     leveltest::LevelContent content;
-    content.assets = kAssets;
-    content.objects = Scene();
+    content.assets = kTutorialInMetaAssets;
+    content.objects = TutorialInMetaScene();
     run = std::make_unique<gameleveltest::GameLevelWorld>(content, 1, 0.05);
     run->Player()->SavePersistentResourceCount("Money", money);
     run->Player()->SavePersistentResourceCount("tutorial", tutorial);

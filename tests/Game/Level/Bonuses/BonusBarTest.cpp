@@ -27,12 +27,12 @@ using Level::Bonuses::BonusButtonEvent;
 using Level::Bonuses::BonusButtonEventType;
 using Level::Bonuses::BonusesController;
 
-const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kBonusBarContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 // A shipped level run in frames of a twentieth of a second, with the player's counters set first.
 class BonusBarRun {
  public:
-  BonusBarRun(const std::string& scene, const std::map<std::string, float>& counters) : run(kContent, 1, 0.05) {
+  BonusBarRun(const std::string& scene, const std::map<std::string, float>& counters) : run(kBonusBarContent, 1, 0.05) {
     for (const auto& [name, count] : counters) run.Player()->SavePersistentResourceCount(name, count);
     built = run.loaded && run.world.LoadSceneNow(scene);
     EXPECT_TRUE(built) << run.database.Errors().Text();
@@ -65,21 +65,21 @@ class BonusBarRun {
   bool built = false;
 };
 
-std::string DescribeButtonEvent(const BonusButtonEvent& event) {
+std::string DescribeBonusBarEvent(const BonusButtonEvent& event) {
   static const char* kinds[] = {"activated", "ready", "deactivated"};
   return std::string(kinds[static_cast<int>(event.EventSubtype())]) + " " + event.Target()->Name();
 }
 
-struct ShownCase {
+struct BonusBarShownCase {
   const char* scene;
   std::map<std::string, float> counters;
   std::vector<std::string> shown;
 };
 
-class BonusBarShownTest : public ::testing::TestWithParam<ShownCase> {};
+class BonusBarShownTest : public ::testing::TestWithParam<BonusBarShownCase> {};
 
 TEST_P(BonusBarShownTest, TheWornSetsDecideTheButtons) {
-  const ShownCase& c = GetParam();
+  const BonusBarShownCase& c = GetParam();
   BonusBarRun bar(c.scene, c.counters);
   ASSERT_TRUE(bar.built);
   bar.run.Frames(1);
@@ -88,19 +88,19 @@ TEST_P(BonusBarShownTest, TheWornSetsDecideTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, BonusBarShownTest,
-    ::testing::Values(ShownCase{"Level 1", {}, {}},
-                      ShownCase{"Level 1", {{"Speed", 2}}, {}},
-                      ShownCase{"Level 1", {{"Speed", 3}}, {"HasteRun"}},
-                      ShownCase{"Level 1", {{"Speed", 4}}, {"SlowTime", "HasteRun"}},
-                      ShownCase{"Level 1", {{"Work", 5}}, {"CheapBuild", "FreezeGoods", "ResetCooldowns"}},
-                      ShownCase{"Level 1", {{"Speed", 3}, {"Magic", 4}}, {"SlowTime", "HasteRun", "CheapBuild"}},
+    ::testing::Values(BonusBarShownCase{"Level 1", {}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 2}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 3}}, {"HasteRun"}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 4}}, {"SlowTime", "HasteRun"}},
+                      BonusBarShownCase{"Level 1", {{"Work", 5}}, {"CheapBuild", "FreezeGoods", "ResetCooldowns"}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 3}, {"Magic", 4}}, {"SlowTime", "HasteRun", "CheapBuild"}},
                       // Counters the shop can never write are not trusted.
-                      ShownCase{"Level 1", {{"Speed", -4}, {"Work", 9}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", -4}, {"Work", 9}}, {}},
                       // A level shows a button to every player; another restricts two of the set's.
-                      ShownCase{"Level 3", {}, {"SlowTime"}},
-                      ShownCase{"Level 6", {{"Work", 5}}, {"ResetCooldowns"}},
+                      BonusBarShownCase{"Level 3", {}, {"SlowTime"}},
+                      BonusBarShownCase{"Level 6", {{"Work", 5}}, {"ResetCooldowns"}},
                       // A bonus level offers only the feather, whatever is worn.
-                      ShownCase{"Bonus Level 1", {{"Speed", 5}}, {"TavessaFeather"}}));
+                      BonusBarShownCase{"Bonus Level 1", {{"Speed", 5}}, {"TavessaFeather"}}));
 
 TEST(BonusBarLuckyTest, TheLuckyCharmShowsOneRandomHiddenButtonButNeverTheFeather) {
   BonusBarRun bar("Level 1", {{"Lucky", 3}});
@@ -115,7 +115,7 @@ TEST(BonusBarLuckyTest, TheLuckyCharmShowsOneRandomHiddenButtonButNeverTheFeathe
 TEST(BonusButtonTest, CoolsReadiesRunsAndCoolsAgainOnlyWhileTheLevelRuns) {
   BonusBarRun bar("Level 3", {});
   ASSERT_TRUE(bar.built);
-  leveltest::EventLog<BonusButtonEvent> events(DescribeButtonEvent);
+  leveltest::EventLog<BonusButtonEvent> events(DescribeBonusBarEvent);
   BonusButton* button = bar.Button("SlowTime");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(bar.Background("SlowTime"), "sprites/Bonuses/ButtonCooling");
