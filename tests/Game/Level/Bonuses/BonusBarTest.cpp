@@ -207,6 +207,27 @@ TEST(BonusButtonTest, TheFeatherIsHiddenAfterItsSecondUse) {
   EXPECT_FALSE(feather->GetSceneObject().ActiveSelf());
 }
 
+TEST(BonusBarLuckyTest, WithTheLuckyResetAboutAThirdOfTheEndedBonusesComeBackReady) {
+  BonusBarRun bar("Level 1", {{"Speed", 3}, {"LuckyCD", 1}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* haste = bar.Button("HasteRun");
+  haste->Bonus()->SetDuration(0.5f);  // short runs, so that a hundred of them pass quickly
+  int back = 0;
+  for (int run = 0; run < 100; ++run) {
+    BonusButton::Decrease.Raise(1000.0f, haste->Bonus());
+    bar.run.Frames(1);
+    ASSERT_TRUE(haste->Ready()) << run;
+    haste->Activate();
+    for (int guard = 0; guard < 100 && haste->BonusActive(); ++guard) bar.run.Frames(1);
+    bar.run.Frames(3);
+    if (haste->Ready()) ++back;
+  }
+  haste->Bonus()->SetDuration(20.0f);
+  EXPECT_GE(back, 22);
+  EXPECT_LE(back, 48);
+}
+
 TEST(PassiveBonusControllerTest, BoughtAbilitiesAreInForceFromTheStart) {
   BonusBarRun bar("Level 3", {{"RunSpeed_150", 1}, {"Timings", 1}, {"WorkSpeed_300", 2}, {"FreeResources", 1}});
   ASSERT_TRUE(bar.built);
