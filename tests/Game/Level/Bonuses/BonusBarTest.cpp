@@ -9,15 +9,21 @@
 #include <vector>
 
 #include "Game/Level/Bonuses/BonusButton.h"
+#include "Game/Level/Bonuses/BonusCooldownDecreaseComponent.h"
 #include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/Bonuses/BonusesController.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponentEvent.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/Resources/Resource.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/SceneLookups.h"
 #include "support/level/LevelTestWorld.h"
 
 namespace {
@@ -26,6 +32,8 @@ using Level::Bonuses::BonusButton;
 using Level::Bonuses::BonusButtonEvent;
 using Level::Bonuses::BonusButtonEventType;
 using Level::Bonuses::BonusesController;
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponentEvent;
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponentEventType;
 
 const std::filesystem::path kBonusBarContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
@@ -226,6 +234,40 @@ TEST(BonusBarLuckyTest, WithTheLuckyResetAboutAThirdOfTheEndedBonusesComeBackRea
   haste->Bonus()->SetDuration(20.0f);
   EXPECT_GE(back, 22);
   EXPECT_LE(back, 48);
+}
+
+TEST(BonusCooldownDecreaseComponentTest, AFinishedRunTakesSecondsOffTheNamedCooldownsButNotOffARunningBonus) {
+  BonusBarRun bar("Level 1", {{"Speed", 4}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* slow = bar.Button("SlowTime");
+  BonusButton* haste = bar.Button("HasteRun");
+  // Make Haste ready and run it: a running bonus keeps its count.
+  BonusButton::Decrease.Raise(1000.0f, haste->Bonus());
+  bar.run.Frames(1);
+  haste->Activate();
+  auto* porter = testsupport::FindAny(bar.run.world, "Porter");
+  auto* gift = porter->AddComponent<Level::Bonuses::BonusCooldownDecreaseComponent>();
+  gift->bonus1 = slow->Bonus();
+  gift->deltaTime1 = 5.0f;
+  gift->bonus2 = haste->Bonus();
+  gift->deltaTime2 = 7.0f;
+  leveltest::EventLog<RunnerComponentEvent> runs;
+  auto* tree = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Fallen tree");
+  ASSERT_NE(Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(
+                tree, bar.run.database.Find<Vantor::Game::TaskManagement::Task>("tasks/ClearTree")),
+            nullptr);
+  float before = 0.0f;
+  float runningBefore = 0.0f;
+  for (int guard = 0; guard < 400; ++guard) {
+    before = slow->CurrentCooldown();
+    runningBefore = haste->CurrentCooldown();
+    bar.run.world.Step();
+    if (std::count(runs.subtypes.begin(), runs.subtypes.end(), RunnerComponentEventType::CompleteRunning) > 0) break;
+  }
+  ASSERT_GT(std::count(runs.subtypes.begin(), runs.subtypes.end(), RunnerComponentEventType::CompleteRunning), 0);
+  EXPECT_NEAR(slow->CurrentCooldown() - before, 5.0f + 0.05f, 0.06f);
+  EXPECT_NEAR(haste->CurrentCooldown() - runningBefore, 0.05f, 0.06f);
 }
 
 TEST(PassiveBonusControllerTest, BoughtAbilitiesAreInForceFromTheStart) {
