@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Level/Level.h"
@@ -27,7 +28,7 @@ void BonusActivator::OnCreated() {
   if (!profile || !level) return;
   for (const BonusByResource& record : _bonusByResources) {
     if (!record.Resource) continue;
-    const int n = static_cast<int>(profile->GetPersistentResourceCount(record.Resource->Name()));
+    const int n = Meta::MetaCounter(record.Resource->Name());
     if (n == 0) continue;
     if (n < 0 || n > static_cast<int>(record.Bonuses.size())) {
       engine::Log::Warning("Upgrade " + record.Resource->Name() + " = " + std::to_string(n) + " is outside its " +

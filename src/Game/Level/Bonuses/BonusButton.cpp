@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/NoResourceEvent.h"
@@ -36,8 +37,7 @@ engine::Callbacks<float, const ::Vantor::Game::Bonuses::Bonus*> BonusButton::Dec
 
 namespace {
 bool BonusButtonOwnsFlag(const char* flag) {
-  auto* profile = ActivePlayer();
-  return profile && static_cast<int>(profile->GetPersistentResourceCount(flag)) == 1;
+  return Meta::MetaCounter(flag) == 1;
 }
 
 bool BonusButtonIsTavessa(const ::Vantor::Game::Bonuses::Bonus& bonus) {

@@ -1,6 +1,7 @@
 #include "Game/Level/Bonuses/BonusSpawn.h"
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
@@ -25,8 +26,7 @@ void BonusSpawn::Describe(engine::TypeDescription<BonusSpawn>& d) {
 }
 
 void BonusSpawn::OnCreated() {
-  const auto* profile = ActivePlayer();
-  if (!profile || static_cast<int>(profile->GetPersistentResourceCount(LUCKY_SPAWN)) != 1) {
+  if (Meta::MetaCounter(LUCKY_SPAWN) != 1) {
     SetEnabled(false);
     return;
   }

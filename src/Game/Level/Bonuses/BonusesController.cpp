@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/Bonuses/ReduceBonusCooldownBonus.h"
 #include "Game/Level/KestraLevelConfig.h"
@@ -52,10 +53,10 @@ void BonusesController::OnEnabled() {
 void BonusesController::ReadEquipment() {
   equip.clear();
   const auto* profile = ActivePlayer();
-  isLuckyCDReset = profile && static_cast<int>(profile->GetPersistentResourceCount(LUCKY_CD_RESET)) == 1;
+  isLuckyCDReset = Meta::MetaCounter(LUCKY_CD_RESET) == 1;
   for (Meta::Set set : Meta::WearableSets) {
     const std::string name(Meta::SetName(set));
-    const int count = profile ? static_cast<int>(profile->GetPersistentResourceCount(name)) : 0;
+    const int count = profile ? Meta::MetaCounter(name) : 0;
     // A counter the shop could never have written (below 0 or more items than there are parts)
     // is not trusted.
     if (count < 0 || count > kBonusesControllerMostItems) {

@@ -1,6 +1,7 @@
 #include "Game/Level/Bonuses/LuckySpawn.h"
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
@@ -19,8 +20,7 @@ void LuckySpawn::Describe(engine::TypeDescription<LuckySpawn>& d) {
 }
 
 void LuckySpawn::OnCreated() {
-  const auto* profile = ActivePlayer();
-  isLuckySpawn = profile && static_cast<int>(profile->GetPersistentResourceCount(LUCKY_SPAWN)) == 1;
+  isLuckySpawn = Meta::MetaCounter(LUCKY_SPAWN) == 1;
   if (!isLuckySpawn) {
     SetEnabled(false);
     return;

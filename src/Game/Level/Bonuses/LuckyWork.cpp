@@ -1,6 +1,7 @@
 #include "Game/Level/Bonuses/LuckyWork.h"
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
@@ -21,8 +22,7 @@ void LuckyWork::Describe(engine::TypeDescription<LuckyWork>& d) {
 }
 
 void LuckyWork::OnCreated() {
-  const auto* profile = ActivePlayer();
-  isLuckyWork = profile && static_cast<int>(profile->GetPersistentResourceCount(LUCKY_WORK)) == 1;
+  isLuckyWork = Meta::MetaCounter(LUCKY_WORK) == 1;
   if (!isLuckyWork) {
     SetEnabled(false);
     return;

@@ -1,6 +1,7 @@
 #include "Game/Level/Bonuses/PassiveBonusController.h"
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Meta/MetaProfile.h"
 #include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/Bonuses/FreeResources.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -24,7 +25,7 @@ void PassiveBonusController::Describe(engine::TypeDescription<PassiveBonusContro
 }
 
 bool PassiveBonusController::Owns(const char* flag) const {
-  return profile && static_cast<int>(profile->GetPersistentResourceCount(flag)) == 1;
+  return profile && Meta::MetaCounter(flag) == 1;
 }
 
 void PassiveBonusController::OnEnabled() {

@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BonusBarShownCase{"Level 1", {{"Speed", 3}, {"Magic", 4}}, {"SlowTime", "HasteRun", "CheapBuild"}},
                       // Counters the shop can never write are not trusted.
                       BonusBarShownCase{"Level 1", {{"Speed", -4}, {"Work", 9}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 1e30f}, {"Magic", 4.9f}}, {"SlowTime", "CheapBuild"}},
                       // A level shows a button to every player; another restricts two of the set's.
                       BonusBarShownCase{"Level 3", {}, {"SlowTime"}},
                       BonusBarShownCase{"Level 6", {{"Work", 5}}, {"ResetCooldowns"}},
