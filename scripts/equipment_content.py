@@ -16,7 +16,7 @@ ABILITIES = {("Speed", "Body"): "RunSpeed_150", ("Speed", "Legs"): "RunSpeed_300
              ("Lucky", "Helmet"): "LuckyCD", ("Lucky", "Body"): "LuckySpawn", ("Lucky", "Legs"): "LuckyWork",
              ("Magic", "Helmet"): "CD_Bonus", ("Magic", "RightHand"): "MagicPowerPassive",
              ("Magic", "Body"): "WorkSpeed_300"}
-BONUSES = ["HasteRun", "SlowTime", "Rewind", "CheapBuild", "FreezeGoods", "ResetCooldowns", "LuckyCharm"]
+BONUSES = ["HasteRun", "SlowTime", "Rewind", "CheapBuild", "FreezeGoods", "ResetCooldowns", "FullBaskets", "LuckyCharm"]
 
 
 def sprites():

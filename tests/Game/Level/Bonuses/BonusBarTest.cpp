@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/Bonuses/BonusCooldownDecreaseComponent.h"
 #include "Game/Level/Bonuses/BonusButtonEvent.h"
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BonusBarShownCase{"Level 1", {{"Speed", 3}, {"Magic", 4}}, {"SlowTime", "HasteRun", "CheapBuild"}},
                       // Counters the shop can never write are not trusted.
                       BonusBarShownCase{"Level 1", {{"Speed", -4}, {"Work", 9}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Toy", 3}}, {"FullBaskets"}},
                       BonusBarShownCase{"Level 1", {{"Speed", 1e30f}, {"Magic", 4.9f}}, {"SlowTime", "CheapBuild"}},
                       // A level shows a button to every player; another restricts two of the set's.
                       BonusBarShownCase{"Level 3", {}, {"SlowTime"}},
@@ -269,6 +271,39 @@ TEST(BonusCooldownDecreaseComponentTest, AFinishedRunTakesSecondsOffTheNamedCool
   ASSERT_GT(std::count(runs.subtypes.begin(), runs.subtypes.end(), RunnerComponentEventType::CompleteRunning), 0);
   EXPECT_NEAR(slow->CurrentCooldown() - before, 5.0f + 0.05f, 0.06f);
   EXPECT_NEAR(haste->CurrentCooldown() - runningBefore, 0.05f, 0.06f);
+}
+
+// The first delivery of food to the camp in Level 5, played by the strategy, with or without the
+// full baskets running.
+float BonusBarFirstFoodDelivery(bool fullBaskets) {
+  BonusBarRun bar("Level 5", {{"Toy", 3}});
+  EXPECT_TRUE(bar.built);
+  bar.UntilStarted();
+  if (fullBaskets) {
+    BonusButton* baskets = bar.Button("FullBaskets");
+    BonusButton::Decrease.Raise(1000.0f, baskets->Bonus());
+    bar.run.Frames(1);
+    baskets->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+    EXPECT_TRUE(baskets->BonusActive());
+  }
+  const auto* food = bar.run.database.Find<Vantor::Game::Resources::Resource>("resources/Food");
+  const float start = bar.GameLevel().GetResourceCount(food);
+  const Level::Autoplay::AutoplayStrategy strategy;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+      if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+    }
+    bar.run.world.Step();
+    const float now = bar.GameLevel().GetResourceCount(food);
+    if (now != start) return now - start;
+  }
+  return 0.0f;
+}
+
+TEST(BackpackBonusControllerTest, WhileTheFullBasketsRunADeliveryOfFoodCountsTwice) {
+  const float plain = BonusBarFirstFoodDelivery(false);
+  ASSERT_GT(plain, 0.0f);
+  EXPECT_FLOAT_EQ(BonusBarFirstFoodDelivery(true), 2.0f * plain);
 }
 
 TEST(PassiveBonusControllerTest, BoughtAbilitiesAreInForceFromTheStart) {
