@@ -1,0 +1,323 @@
+// The shipped bonus bar in shipped levels: which buttons the worn equipment shows, the cooling,
+// ready and running phases of a button, and the abilities applied when the level opens.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
+#include "Game/Level/Bonuses/BonusButton.h"
+#include "Game/Level/Bonuses/BonusCooldownDecreaseComponent.h"
+#include "Game/Level/Bonuses/BonusButtonEvent.h"
+#include "Game/Level/Bonuses/BonusesController.h"
+#include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/KestraLevel.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponentEvent.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/Resources/Resource.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "support/SceneLookups.h"
+#include "support/level/LevelTestWorld.h"
+
+namespace {
+
+using Level::Bonuses::BonusButton;
+using Level::Bonuses::BonusButtonEvent;
+using Level::Bonuses::BonusButtonEventType;
+using Level::Bonuses::BonusesController;
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponentEvent;
+using Vantor::Game::LevelObject::Components::Runner::RunnerComponentEventType;
+
+const std::filesystem::path kBonusBarContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+
+// A shipped level run in frames of a twentieth of a second, with the player's counters set first.
+class BonusBarRun {
+ public:
+  BonusBarRun(const std::string& scene, const std::map<std::string, float>& counters) : run(kBonusBarContent, 1, 0.05) {
+    for (const auto& [name, count] : counters) run.Player()->SavePersistentResourceCount(name, count);
+    built = run.loaded && run.world.LoadSceneNow(scene);
+    EXPECT_TRUE(built) << run.database.Errors().Text();
+  }
+  BonusesController* Controller() const { return run.ComponentOn<BonusesController>("BonusBar"); }
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    if (auto* controller = Controller()) {
+      for (BonusButton* button : controller->ShownButtons()) names.push_back(button->Bonus()->Name());
+    }
+    return names;
+  }
+  BonusButton* Button(const std::string& bonus) const {
+    for (const auto& ref : Controller()->bonuses) {
+      if (ref && ref->Bonus()->Name() == bonus) return ref.Get();
+    }
+    return nullptr;
+  }
+  std::string Background(const std::string& bonus) const {
+    const auto* image = Button(bonus)->GetSceneObject().GetComponent<engine::ui::Image>();
+    return image && image->GetSprite() ? image->GetSprite()->Id() : "";
+  }
+  Level::KestraLevel& GameLevel() const { return *run.GameLevel(); }
+  void UntilStarted() {
+    for (int guard = 0; guard < 1000 && !GameLevel().Started(); ++guard) run.world.Step();
+  }
+  void Seconds(double seconds) { run.Frames(static_cast<int>(seconds * 20.0 + 0.5)); }
+
+  gameleveltest::GameLevelWorld run;
+  bool built = false;
+};
+
+std::string DescribeBonusBarEvent(const BonusButtonEvent& event) {
+  static const char* kinds[] = {"activated", "ready", "deactivated"};
+  return std::string(kinds[static_cast<int>(event.EventSubtype())]) + " " + event.Target()->Name();
+}
+
+struct BonusBarShownCase {
+  const char* scene;
+  std::map<std::string, float> counters;
+  std::vector<std::string> shown;
+};
+
+class BonusBarShownTest : public ::testing::TestWithParam<BonusBarShownCase> {};
+
+TEST_P(BonusBarShownTest, TheWornSetsDecideTheButtons) {
+  const BonusBarShownCase& c = GetParam();
+  BonusBarRun bar(c.scene, c.counters);
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(1);
+  EXPECT_EQ(bar.Shown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, BonusBarShownTest,
+    ::testing::Values(BonusBarShownCase{"Level 1", {}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 2}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 3}}, {"HasteRun"}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 4}}, {"SlowTime", "HasteRun"}},
+                      BonusBarShownCase{"Level 1", {{"Work", 5}}, {"CheapBuild", "FreezeGoods", "ResetCooldowns"}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 3}, {"Magic", 4}}, {"SlowTime", "HasteRun", "CheapBuild"}},
+                      // Counters the shop can never write are not trusted.
+                      BonusBarShownCase{"Level 1", {{"Speed", -4}, {"Work", 9}}, {}},
+                      BonusBarShownCase{"Level 1", {{"Toy", 3}}, {"FullBaskets"}},
+                      BonusBarShownCase{"Level 1", {{"Speed", 1e30f}, {"Magic", 4.9f}}, {"SlowTime", "CheapBuild"}},
+                      // A level shows a button to every player; another restricts two of the set's.
+                      BonusBarShownCase{"Level 3", {}, {"SlowTime"}},
+                      BonusBarShownCase{"Level 6", {{"Work", 5}}, {"ResetCooldowns"}},
+                      // A bonus level offers only the feather, whatever is worn.
+                      BonusBarShownCase{"Bonus Level 1", {{"Speed", 5}}, {"TavessaFeather"}}));
+
+TEST(BonusBarLuckyTest, TheLuckyCharmShowsOneRandomHiddenButtonButNeverTheFeather) {
+  BonusBarRun bar("Level 1", {{"Lucky", 3}});
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(1);
+  const auto shown = bar.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown.front(), "TavessaFeather");
+  EXPECT_TRUE(bar.Controller()->IsLucky());
+}
+
+TEST(BonusButtonTest, CoolsReadiesRunsAndCoolsAgainOnlyWhileTheLevelRuns) {
+  BonusBarRun bar("Level 3", {});
+  ASSERT_TRUE(bar.built);
+  leveltest::EventLog<BonusButtonEvent> events(DescribeBonusBarEvent);
+  BonusButton* button = bar.Button("SlowTime");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(bar.Background("SlowTime"), "sprites/Bonuses/ButtonCooling");
+  EXPECT_FALSE(button->Ready());
+  bar.Seconds(0.5);  // the level starts a second after it opens: until then nothing fills
+  EXPECT_FLOAT_EQ(button->Fill(), 0.0f);
+  bar.UntilStarted();
+  bar.Seconds(15);
+  EXPECT_NEAR(button->Fill(), 0.5f, 0.01f);
+  bar.GameLevel().SetPaused(true);
+  bar.Seconds(10);
+  EXPECT_NEAR(button->Fill(), 0.5f, 0.01f);
+  bar.GameLevel().SetPaused(false);
+  bar.Seconds(15.1);
+  EXPECT_TRUE(button->Ready());
+  EXPECT_EQ(bar.Background("SlowTime"), "sprites/Bonuses/ButtonReady");
+
+  // Clicked through its button, as the player does.
+  button->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+  EXPECT_TRUE(button->BonusActive());
+  EXPECT_FALSE(button->Ready());
+  EXPECT_EQ(bar.Background("SlowTime"), "sprites/Bonuses/ButtonRunning");
+  ASSERT_NE(button->LoopParticles(), nullptr);
+  EXPECT_TRUE(button->LoopParticles()->ActiveSelf());
+  const float clock = bar.GameLevel().CurrentLevelTime();
+  bar.Seconds(10);
+  EXPECT_NEAR(button->Fill(), 0.5f, 0.01f);
+  EXPECT_NEAR(bar.GameLevel().CurrentLevelTime() - clock, 5.0f, 0.1f);  // the clock runs at half speed
+  bar.Seconds(10.1);
+  EXPECT_FALSE(button->BonusActive());
+  EXPECT_EQ(bar.Background("SlowTime"), "sprites/Bonuses/ButtonCooling");
+  EXPECT_FALSE(button->LoopParticles()->ActiveSelf());
+  EXPECT_TRUE(bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::Bonus>().empty());
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"ready SlowTime", "activated SlowTime", "deactivated SlowTime"}));
+}
+
+TEST(BonusButtonTest, WithTheCooldownAbilityTheCooldownIsCutAndFilledAgainstNineTenths) {
+  BonusBarRun bar("Level 3", {{"CD_Bonus", 1}});
+  ASSERT_TRUE(bar.built);
+  BonusButton* button = bar.Button("SlowTime");
+  bar.UntilStarted();
+  EXPECT_FLOAT_EQ(button->Cooldown(), 24.0f);  // 30 less a fifth
+  EXPECT_TRUE(button->isPassiveCDReductionBonus);
+  bar.Seconds(21.5);
+  EXPECT_FALSE(button->Ready());
+  bar.Seconds(0.2);  // 24 × 0.9 = 21.6 s
+  EXPECT_TRUE(button->Ready());
+}
+
+TEST(BonusButtonTest, TheCooldownGiftTakesSecondsOffOnlyTheNamedBonusAndResetMakesItReady) {
+  BonusBarRun bar("Level 1", {{"Speed", 4}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  bar.Seconds(5);
+  BonusButton::Decrease.Raise(10.0f, bar.Button("SlowTime")->Bonus());
+  EXPECT_NEAR(bar.Button("SlowTime")->CurrentCooldown(), 15.0f, 0.1f);
+  EXPECT_NEAR(bar.Button("HasteRun")->CurrentCooldown(), 5.0f, 0.1f);
+  bar.Button("HasteRun")->ResetCD();
+  bar.run.Frames(1);
+  EXPECT_TRUE(bar.Button("HasteRun")->Ready());
+}
+
+TEST(BonusButtonTest, FreshStrengthMakesTheOtherButtonsReady) {
+  BonusBarRun bar("Level 1", {{"Work", 5}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  bar.Seconds(60.2);
+  ASSERT_TRUE(bar.Button("ResetCooldowns")->Ready());
+  bar.Button("CheapBuild")->Activate();
+  bar.Seconds(21);  // ran out; cooling again
+  ASSERT_FALSE(bar.Button("CheapBuild")->Ready());
+  bar.Button("ResetCooldowns")->Activate();
+  bar.run.Frames(1);
+  EXPECT_TRUE(bar.Button("CheapBuild")->Ready());
+  EXPECT_FALSE(bar.Button("ResetCooldowns")->Ready());
+}
+
+TEST(BonusButtonTest, TheFeatherIsHiddenAfterItsSecondUse) {
+  BonusBarRun bar("Bonus Level 1", {});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* feather = bar.Button("TavessaFeather");
+  for (int use = 1; use <= 2; ++use) {
+    for (int guard = 0; guard < 2000 && !feather->Ready(); ++guard) bar.run.world.Step();
+    ASSERT_TRUE(feather->Ready()) << use;
+    feather->Activate();
+  }
+  EXPECT_EQ(feather->useCount, 2);
+  EXPECT_FALSE(feather->GetSceneObject().ActiveSelf());
+}
+
+TEST(BonusBarLuckyTest, WithTheLuckyResetAboutAThirdOfTheEndedBonusesComeBackReady) {
+  BonusBarRun bar("Level 1", {{"Speed", 3}, {"LuckyCD", 1}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* haste = bar.Button("HasteRun");
+  haste->Bonus()->SetDuration(0.5f);  // short runs, so that a hundred of them pass quickly
+  int back = 0;
+  for (int run = 0; run < 100; ++run) {
+    BonusButton::Decrease.Raise(1000.0f, haste->Bonus());
+    bar.run.Frames(1);
+    ASSERT_TRUE(haste->Ready()) << run;
+    haste->Activate();
+    for (int guard = 0; guard < 100 && haste->BonusActive(); ++guard) bar.run.Frames(1);
+    bar.run.Frames(3);
+    if (haste->Ready()) ++back;
+  }
+  haste->Bonus()->SetDuration(20.0f);
+  EXPECT_GE(back, 22);
+  EXPECT_LE(back, 48);
+}
+
+TEST(BonusCooldownDecreaseComponentTest, AFinishedRunTakesSecondsOffTheNamedCooldownsButNotOffARunningBonus) {
+  BonusBarRun bar("Level 1", {{"Speed", 4}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* slow = bar.Button("SlowTime");
+  BonusButton* haste = bar.Button("HasteRun");
+  // Make Haste ready and run it: a running bonus keeps its count.
+  BonusButton::Decrease.Raise(1000.0f, haste->Bonus());
+  bar.run.Frames(1);
+  haste->Activate();
+  auto* porter = testsupport::FindAny(bar.run.world, "Porter");
+  auto* gift = porter->AddComponent<Level::Bonuses::BonusCooldownDecreaseComponent>();
+  gift->bonus1 = slow->Bonus();
+  gift->deltaTime1 = 5.0f;
+  gift->bonus2 = haste->Bonus();
+  gift->deltaTime2 = 7.0f;
+  leveltest::EventLog<RunnerComponentEvent> runs;
+  auto* tree = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Fallen tree");
+  ASSERT_NE(Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(
+                tree, bar.run.database.Find<Vantor::Game::TaskManagement::Task>("tasks/ClearTree")),
+            nullptr);
+  float before = 0.0f;
+  float runningBefore = 0.0f;
+  for (int guard = 0; guard < 400; ++guard) {
+    before = slow->CurrentCooldown();
+    runningBefore = haste->CurrentCooldown();
+    bar.run.world.Step();
+    if (std::count(runs.subtypes.begin(), runs.subtypes.end(), RunnerComponentEventType::CompleteRunning) > 0) break;
+  }
+  ASSERT_GT(std::count(runs.subtypes.begin(), runs.subtypes.end(), RunnerComponentEventType::CompleteRunning), 0);
+  EXPECT_NEAR(slow->CurrentCooldown() - before, 5.0f + 0.05f, 0.06f);
+  EXPECT_NEAR(haste->CurrentCooldown() - runningBefore, 0.05f, 0.06f);
+}
+
+// The first delivery of food to the camp in Level 5, played by the strategy, with or without the
+// full baskets running.
+float BonusBarFirstFoodDelivery(bool fullBaskets) {
+  BonusBarRun bar("Level 5", {{"Toy", 3}});
+  EXPECT_TRUE(bar.built);
+  bar.UntilStarted();
+  if (fullBaskets) {
+    BonusButton* baskets = bar.Button("FullBaskets");
+    BonusButton::Decrease.Raise(1000.0f, baskets->Bonus());
+    bar.run.Frames(1);
+    baskets->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+    EXPECT_TRUE(baskets->BonusActive());
+  }
+  const auto* food = bar.run.database.Find<Vantor::Game::Resources::Resource>("resources/Food");
+  const float start = bar.GameLevel().GetResourceCount(food);
+  const Level::Autoplay::AutoplayStrategy strategy;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+      if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+    }
+    bar.run.world.Step();
+    const float now = bar.GameLevel().GetResourceCount(food);
+    if (now != start) return now - start;
+  }
+  return 0.0f;
+}
+
+TEST(BackpackBonusControllerTest, WhileTheFullBasketsRunADeliveryOfFoodCountsTwice) {
+  const float plain = BonusBarFirstFoodDelivery(false);
+  ASSERT_GT(plain, 0.0f);
+  EXPECT_FLOAT_EQ(BonusBarFirstFoodDelivery(true), 2.0f * plain);
+}
+
+TEST(PassiveBonusControllerTest, BoughtAbilitiesAreInForceFromTheStart) {
+  BonusBarRun bar("Level 3", {{"RunSpeed_150", 1}, {"Timings", 1}, {"WorkSpeed_300", 2}, {"FreeResources", 1}});
+  ASSERT_TRUE(bar.built);
+  std::vector<std::string> active;
+  for (const auto* bonus : bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::Bonus>()) active.push_back(bonus->Name());
+  // A flag counts as owned only when it is exactly 1.
+  EXPECT_EQ(active, (std::vector<std::string>{"PassiveSlowTimer", "PassiveRun150"}));
+  const auto* wood = bar.run.database.Find<Vantor::Game::Resources::Resource>("resources/Wood");
+  bar.UntilStarted();
+  const float before = bar.GameLevel().GetResourceCount(wood);
+  bar.Seconds(30.2);
+  EXPECT_FLOAT_EQ(bar.GameLevel().GetResourceCount(wood), before + 1.0f);
+}
+
+}  // namespace
