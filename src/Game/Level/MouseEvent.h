@@ -14,7 +14,7 @@ enum class MouseEventType : std::int32_t {
   Eated = 0,
 };
 
-// A mouse of a level was eaten.
+// A mouse of a level ate goods (Eated): the target is the mouse's level object.
 class MouseEvent : public ::Vantor::Common::Events::BaseEvent<MouseEventType, ::Vantor::Game::LevelObject::LevelObject*> {
  public:
   MouseEvent(MouseEventType eventSubtype, ::Vantor::Game::LevelObject::LevelObject* target) : BaseEvent(eventSubtype, target) {}

@@ -10,6 +10,8 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoal.h"
+#include "Game/Level/Puzzles/CombinationLock.h"
+#include "Game/Level/Puzzles/NumberSwitcher.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
@@ -123,6 +125,12 @@ bool WantsMore(const ResourceValueTrigger& trigger) {
   return type == ValueComparer::ComparsionType::More || type == ValueComparer::ComparsionType::MoreOrEqual;
 }
 
+// A lock's wheel that does not yet show its number: turning it brings the lock's prize nearer.
+bool TurnsToPrize(const Object& object, const Resource* prize) {
+  const auto* wheel = object.GetSceneObject().GetComponent<Level::Puzzles::NumberSwitcher>();
+  return wheel && wheel->combinationLock && wheel->combinationLock->resource == prize && !wheel->IsRight();
+}
+
 // Whether ordering the task on the object, in the object's current state, advances the goal.
 bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
   if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
@@ -132,7 +140,7 @@ bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
     return About(*state, object) && !state->TargetLevelObjectState().Contains(object.CurrentStateName());
   }
   if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
-    return WantsMore(*goods) && Yields(object, object.CurrentStateName(), goods->Resource());
+    return WantsMore(*goods) && (Yields(object, object.CurrentStateName(), goods->Resource()) || TurnsToPrize(object, goods->Resource()));
   }
   return false;
 }
