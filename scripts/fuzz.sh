@@ -7,7 +7,8 @@
 #   splash_fuzz    Splash/config.csv
 #   settings_fuzz  the settings file
 #   input_fuzz     headless input scripts and recordings
-# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]   (default 60 s, every target)
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 60 s, every target)
+# SECONDS is the whole run's budget, shared evenly by the targets (at least 5 s each).
 # Exits non-zero on any crash, leak or sanitizer report; the failing input is left in build/fuzz-run/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,8 @@ shift || true
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=(profile_fuzz content_fuzz locale_fuzz splash_fuzz settings_fuzz input_fuzz)
 jobs=${KESTRA_FUZZ_JOBS:-$(nproc)}
+each=$((seconds / ${#targets[@]}))
+[ "$each" -ge 5 ] || each=5
 
 # The fuzz preset builds the layers with clang, instrumented for coverage and the sanitizers.
 cmake --preset fuzz >/dev/null
@@ -42,9 +45,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$out/corpus"
   seed "$target" "$out/corpus"
   cp "build/fuzz/fuzz/$target" "$out/$target"
-  echo "fuzz: $target for $seconds s"
+  echo "fuzz: $target for $each s"
   if ! (cd "$out" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        "./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        "./$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 corpus >"run.log" 2>&1); then
     echo "fuzz: $target found a fault:"; tail -60 "$out/run.log"; status=1
   else

@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSound = fs::path(KESTRA_FIXTURES_DIR) / "app" / "sound";
+const fs::path kHostileContentSound = fs::path(KESTRA_FIXTURES_DIR) / "app" / "sound";
 
-std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string HostileContentNested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 struct HostileContentCase {
   const char* what;
@@ -35,7 +35,7 @@ TEST_P(HostileContentTest, ValidateAndTheGameReportTheFileAndPlace) {
   const HostileContentCase& hostile = GetParam();
   testsupport::TempFolder folder;
   const fs::path content = folder / "content";
-  fs::copy(kSound, content, fs::copy_options::recursive);
+  fs::copy(kHostileContentSound, content, fs::copy_options::recursive);
   ASSERT_TRUE(engine::Files::WriteAtomic(content / hostile.file, hostile.text));
 
   std::ostringstream out;
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "scenes/Field.json:1:48: invalid JSON: number overflow parsing '1e999'"},
         HostileContentCase{"a negative one in the project", "project.json", "{\"scenes\": -2e400}",
                            "project.json:1:17: invalid JSON: number overflow parsing '-2e400'"},
-        HostileContentCase{"nesting past the cap", "scenes/Field.json", "{\"objects\": " + Nested(300) + "}",
+        HostileContentCase{"nesting past the cap", "scenes/Field.json", "{\"objects\": " + HostileContentNested(300) + "}",
                            "scenes/Field.json:1:268: invalid JSON: nested deeper than 256 levels"},
         HostileContentCase{"a repeated key deep down", "scenes/Field.json",
                            R"({"objects": [{"name": "Gate", "components": [{"type": "BoxCollider2D", "size": [1, 1], "size": [2, 2]}]}]})",
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileContentFileTest, APipeInPlaceOfASceneIsRefusedWithoutWaitingForAWriter) {
   testsupport::TempFolder folder;
   const fs::path content = folder / "content";
-  fs::copy(kSound, content, fs::copy_options::recursive);
+  fs::copy(kHostileContentSound, content, fs::copy_options::recursive);
   fs::remove(content / "scenes" / "Second.json");
   ASSERT_EQ(::mkfifo((content / "scenes" / "Second.json").c_str(), 0644), 0);
   std::ostringstream out;
@@ -86,7 +86,7 @@ TEST(HostileContentFileTest, APipeInPlaceOfASceneIsRefusedWithoutWaitingForAWrit
 
 TEST(HostileContentFileTest, DeepNestingCostsMemoryLinearInTheText) {
   // 100 000 levels: refused at the cap, long before the rest is read.
-  const engine::JsonParser::Outcome deep = engine::JsonParser::Parse(Nested(100000));
+  const engine::JsonParser::Outcome deep = engine::JsonParser::Parse(HostileContentNested(100000));
   ASSERT_TRUE(deep.failure);
   EXPECT_EQ(deep.failure->column, 257u);
   // Many objects in one array, each closing cheaply, and a repeat found at its place.
@@ -116,7 +116,7 @@ TEST(HostileInputScriptTest, AnOverflowingNumberInAnInputScriptIsAnErrorNamingTh
     ASSERT_TRUE(engine::Files::WriteAtomic(folder / "script.json", c.text));
     kestra::RunOptions options;
     options.headless = true;
-    options.content = kSound.string();
+    options.content = kHostileContentSound.string();
     options.profiles = (folder / "profiles").string();
     options.input = (folder / "script.json").string();
     options.frames = 2;

@@ -31,11 +31,11 @@ using Vantor::Common::Profiles::ProfileCollection;
 using Vantor::Common::Profiles::ProfileFormat;
 using Vantor::Common::Profiles::ProfileManager;
 
-const std::string kStartup = std::string(KESTRA_FIXTURES_DIR) + "/app/startup";
+const std::string kHostileProfilesStartup = std::string(KESTRA_FIXTURES_DIR) + "/app/startup";
 
-using Finished = testsupport::KestraFinished;
+using HostileProfilesFinished = testsupport::KestraFinished;
 
-Finished RunKestra(const std::vector<std::string>& arguments, const fs::path& folder, int seconds, bool asNobody = false) {
+HostileProfilesFinished HostileProfilesRun(const std::vector<std::string>& arguments, const fs::path& folder, int seconds, bool asNobody = false) {
   return testsupport::RunKestraProcess(arguments, folder, seconds, asNobody);
 }
 
@@ -85,12 +85,12 @@ class HostileProfilesTest : public ::testing::Test {
 
 TEST_F(HostileProfilesTest, APipeInPlaceOfTheIndexBlocksNoCommandAndIsSetAside) {
   ASSERT_EQ(::mkfifo((Profiles() / "profiles.collection").c_str(), 0666), 0);
-  const Finished listing = RunKestra({"profiles", "--profiles", Profiles().string()}, _folder.Path(), 20);
+  const HostileProfilesFinished listing = HostileProfilesRun({"profiles", "--profiles", Profiles().string()}, _folder.Path(), 20);
   ASSERT_TRUE(listing.exited) << "kestra profiles waited on the pipe";
   EXPECT_EQ(listing.status, 1);
   EXPECT_NE(listing.output.find("not a regular file"), std::string::npos) << listing.output;
 
-  const Finished game = RunKestra({"--headless", "--content", kStartup, "--profiles", Profiles().string(), "--frames", "3"},
+  const HostileProfilesFinished game = HostileProfilesRun({"--headless", "--content", kHostileProfilesStartup, "--profiles", Profiles().string(), "--frames", "3"},
                                   _folder.Path(), 30);
   ASSERT_TRUE(game.exited) << "the game waited on the pipe";
   EXPECT_EQ(game.status, 0) << game.output;
@@ -102,12 +102,12 @@ TEST_F(HostileProfilesTest, APipeInPlaceOfTheActivePlayersFileBlocksNothingAndIs
   TwoPlayers();
   fs::remove(Profiles() / "Ann.profile");
   ASSERT_EQ(::mkfifo((Profiles() / "Ann.profile").c_str(), 0666), 0);
-  const Finished show = RunKestra({"profiles", "--profiles", Profiles().string(), "--show", "Ann"}, _folder.Path(), 20);
+  const HostileProfilesFinished show = HostileProfilesRun({"profiles", "--profiles", Profiles().string(), "--show", "Ann"}, _folder.Path(), 20);
   ASSERT_TRUE(show.exited) << "kestra profiles waited on the pipe";
   EXPECT_EQ(show.status, 1);
   EXPECT_NE(show.output.find("not a regular file"), std::string::npos) << show.output;
 
-  const Finished game = RunKestra({"--headless", "--content", kStartup, "--profiles", Profiles().string(), "--frames", "3"},
+  const HostileProfilesFinished game = HostileProfilesRun({"--headless", "--content", kHostileProfilesStartup, "--profiles", Profiles().string(), "--frames", "3"},
                                   _folder.Path(), 30);
   ASSERT_TRUE(game.exited) << "the game waited on the pipe";
   EXPECT_EQ(game.status, 0) << game.output;
@@ -145,12 +145,12 @@ TEST_F(HostileProfilesTest, AProfileThatMayNotBeReadStaysWhereItIsAndItsPlayerSt
   TwoPlayers();
   const std::string before = engine::Files::ReadAll(Profiles() / "Ann.profile").value_or("");
   fs::permissions(Profiles() / "Ann.profile", fs::perms::none);
-  const Finished show = RunKestra({"profiles", "--profiles", Profiles().string(), "--show", "Ann"}, _folder.Path(), 20, true);
+  const HostileProfilesFinished show = HostileProfilesRun({"profiles", "--profiles", Profiles().string(), "--show", "Ann"}, _folder.Path(), 20, true);
   ASSERT_TRUE(show.exited);
   EXPECT_EQ(show.status, 1);
   EXPECT_NE(show.output.find("permission denied"), std::string::npos) << show.output;
 
-  const Finished game = RunKestra({"--headless", "--content", kStartup, "--profiles", Profiles().string(), "--frames", "3"},
+  const HostileProfilesFinished game = HostileProfilesRun({"--headless", "--content", kHostileProfilesStartup, "--profiles", Profiles().string(), "--frames", "3"},
                                   _folder.Path(), 30, true);
   ASSERT_TRUE(game.exited);
   EXPECT_EQ(game.status, 0) << game.output;
@@ -174,7 +174,7 @@ TEST_F(HostileProfilesTest, TemporaryFilesOfSavesThatDiedAreRemovedAtStart) {
   for (const auto& name : stale) ASSERT_TRUE(engine::Files::WriteAtomic(Profiles() / name, "half a save"));
   for (const auto& name : kept) ASSERT_TRUE(engine::Files::WriteAtomic(Profiles() / name, "someone's"));
 
-  const Finished game = RunKestra({"--headless", "--content", kStartup, "--profiles", Profiles().string(), "--frames", "3"},
+  const HostileProfilesFinished game = HostileProfilesRun({"--headless", "--content", kHostileProfilesStartup, "--profiles", Profiles().string(), "--frames", "3"},
                                   _folder.Path(), 30);
   ASSERT_TRUE(game.exited);
   EXPECT_EQ(game.status, 0) << game.output;

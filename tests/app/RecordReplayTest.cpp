@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kContent = std::string(KESTRA_SOURCE_DIR) + "/content";
+const std::string kRecordReplayContent = std::string(KESTRA_SOURCE_DIR) + "/content";
 
 class RecordReplayTest : public ::testing::Test {
  protected:
@@ -25,7 +25,7 @@ class RecordReplayTest : public ::testing::Test {
   // report's text.
   std::string Run(std::vector<std::string> arguments, const std::string& report) {
     fs::remove_all(_folder / "profiles");
-    std::vector<std::string> all = {"--headless", "--content", kContent, "--scene", "Level 1", "--profiles",
+    std::vector<std::string> all = {"--headless", "--content", kRecordReplayContent, "--scene", "Level 1", "--profiles",
                                     (_folder / "profiles").string(), "--report", (_folder / report).string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     const testsupport::KestraFinished finished = testsupport::RunKestraProcess(all, _folder.Path(), 240);

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct PictureCase {
+struct ImageHeaderTestCase {
   const char* what;
   std::string bytes;
   const char* refusal;  // empty: the picture loads
@@ -22,12 +22,12 @@ struct PictureCase {
   int height;
 };
 
-std::string Svg(const std::string& attributes, const std::string& body = "") {
+std::string ImageHeaderTestSvg(const std::string& attributes, const std::string& body = "") {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + body +
          "<rect width=\"2\" height=\"2\" fill=\"#d8a65a\"/></svg>";
 }
 
-std::string PngHeader(unsigned width, unsigned height) {
+std::string ImageHeaderTestPng(unsigned width, unsigned height) {
   std::string bytes = "\x89PNG\r\n\x1a\n";
   bytes += std::string("\0\0\0\x0dIHDR", 8);
   for (unsigned value : {width, height}) {
@@ -37,10 +37,10 @@ std::string PngHeader(unsigned width, unsigned height) {
   return bytes;
 }
 
-class PictureSizeTest : public ::testing::TestWithParam<PictureCase> {};
+class PictureSizeTest : public ::testing::TestWithParam<ImageHeaderTestCase> {};
 
 TEST_P(PictureSizeTest, TheDeclaredSizeIsCheckedBeforeDecoding) {
-  const PictureCase& picture = GetParam();
+  const ImageHeaderTestCase& picture = GetParam();
   testsupport::TempFolder folder;
   const auto file = folder / "picture.svg";
   ASSERT_TRUE(engine::Files::WriteAtomic(file, picture.bytes));
@@ -60,22 +60,22 @@ TEST_P(PictureSizeTest, TheDeclaredSizeIsCheckedBeforeDecoding) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSizeTest,
     ::testing::Values(
-        PictureCase{"a small picture", Svg("width=\"4\" height=\"3\""), "", 4, 3},
-        PictureCase{"a size from the view box", Svg("viewBox=\"0 0 5 6\""), "", 5, 6},
-        PictureCase{"twenty thousand a side", Svg("width=\"20000\" height=\"20000\""), "more than 8192", 0, 0},
-        PictureCase{"in inches", Svg("width=\"100in\" height=\"1in\""), "more than 8192", 0, 0},
-        PictureCase{"a huge view box behind a percentage", Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 90000 10\""),
+        ImageHeaderTestCase{"a small picture", ImageHeaderTestSvg("width=\"4\" height=\"3\""), "", 4, 3},
+        ImageHeaderTestCase{"a size from the view box", ImageHeaderTestSvg("viewBox=\"0 0 5 6\""), "", 5, 6},
+        ImageHeaderTestCase{"twenty thousand a side", ImageHeaderTestSvg("width=\"20000\" height=\"20000\""), "more than 8192", 0, 0},
+        ImageHeaderTestCase{"in inches", ImageHeaderTestSvg("width=\"100in\" height=\"1in\""), "more than 8192", 0, 0},
+        ImageHeaderTestCase{"a huge view box behind a percentage", ImageHeaderTestSvg("width=\"100%\" height=\"100%\" viewBox=\"0 0 90000 10\""),
                     "more than 8192", 0, 0},
-        PictureCase{"a later attribute wins", Svg("width=\"4\" height=\"4\" width=\"30000\""), "more than 8192", 0, 0},
-        PictureCase{"a size hidden in another attribute's value",
-                    Svg("id=\" width='1' height='1'\" width=\"30000\" height=\"30000\""), "more than 8192", 0, 0},
-        PictureCase{"a second svg element", Svg("width=\"4\" height=\"4\"", "<svg width=\"30000\" height=\"30000\"/>"),
+        ImageHeaderTestCase{"a later attribute wins", ImageHeaderTestSvg("width=\"4\" height=\"4\" width=\"30000\""), "more than 8192", 0, 0},
+        ImageHeaderTestCase{"a size hidden in another attribute's value",
+                    ImageHeaderTestSvg("id=\" width='1' height='1'\" width=\"30000\" height=\"30000\""), "more than 8192", 0, 0},
+        ImageHeaderTestCase{"a second svg element", ImageHeaderTestSvg("width=\"4\" height=\"4\"", "<svg width=\"30000\" height=\"30000\"/>"),
                     "more than one <svg> element", 0, 0},
-        PictureCase{"no size at all", Svg(""), "declares no width and height", 0, 0},
-        PictureCase{"a size relative to the font", Svg("width=\"9000em\" height=\"1\""), "relative to a font size", 0, 0},
-        PictureCase{"a PNG of 100000 pixels a side", PngHeader(100000, 100000), "100000x100000 pixels, more than 8192", 0,
+        ImageHeaderTestCase{"no size at all", ImageHeaderTestSvg(""), "declares no width and height", 0, 0},
+        ImageHeaderTestCase{"a size relative to the font", ImageHeaderTestSvg("width=\"9000em\" height=\"1\""), "relative to a font size", 0, 0},
+        ImageHeaderTestCase{"a PNG of 100000 pixels a side", ImageHeaderTestPng(100000, 100000), "100000x100000 pixels, more than 8192", 0,
                     0},
-        PictureCase{"neither kind", "GIF89a", "not a PNG or SVG picture", 0, 0}),
+        ImageHeaderTestCase{"neither kind", "GIF89a", "not a PNG or SVG picture", 0, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(PictureFileTest, APipeInPlaceOfAPictureIsRefusedWithoutWaiting) {
