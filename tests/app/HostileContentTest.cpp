@@ -10,6 +10,7 @@
 #include "GameRun.h"
 #include "ValidateCommand.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/JsonParser.h"
 #include "support/TempFolder.h"
@@ -99,6 +100,31 @@ TEST(HostileContentFileTest, DeepNestingCostsMemoryLinearInTheText) {
   EXPECT_EQ(wide.duplicates[0].pointer, "/20000");
   EXPECT_EQ((*wide.value)[20000]["a"], 2);
   EXPECT_EQ(wide.value->size(), 20001u);
+}
+
+TEST(HostileContentFileTest, AHugePictureIsRefusedWithItsFileNamedAndTheRunGoesOn) {
+  testsupport::TempFolder folder;
+  const fs::path content = folder / "content";
+  fs::copy(fs::path(KESTRA_FIXTURES_DIR) / "render" / "content", content, fs::copy_options::recursive);
+  // 120 bytes declaring 20000 x 20000 pixels: 1.6 GB once decoded.
+  ASSERT_TRUE(engine::Files::WriteAtomic(content / "sprites" / "Ground.svg",
+                                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\">"
+                                         "<rect width=\"1\" height=\"1\"/></svg>"));
+  kestra::RunOptions options;
+  options.headless = true;
+  options.content = content.string();
+  options.profiles = (folder / "profiles").string();
+  options.frames = 2;
+  options.screenshot = (folder / "shot.png").string();
+  options.report = (folder / "report.json").string();
+  engine::Log::ResetCounters();
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
+  EXPECT_TRUE(fs::exists(folder / "shot.png"));
+  EXPECT_GE(engine::Log::ErrorCount(), 1);
+  EXPECT_NE(engine::Log::LastError().find("sprites/Ground.svg"), std::string::npos) << engine::Log::LastError();
+  EXPECT_NE(engine::Log::LastError().find("more than 8192"), std::string::npos) << engine::Log::LastError();
 }
 
 TEST(HostileInputScriptTest, AnOverflowingNumberInAnInputScriptIsAnErrorNamingTheFile) {
