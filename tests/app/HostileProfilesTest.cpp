@@ -133,6 +133,7 @@ TEST_F(HostileProfilesTest, WhatCannotBeAPlayersProfileIsReportedAndSetAside) {
         << engine::Log::LastError();
     EXPECT_TRUE(ProfileManager::CurrentProfileCorrupted());
     EXPECT_EQ(ProfileManager::CorruptedProfileName(), "Bob");
+    EXPECT_FALSE(ProfileManager::CorruptedProfileKept());
     store.SaveAtExit();
   }
   EXPECT_TRUE(fs::exists(Profiles() / "Bob.profile.corrupt"));

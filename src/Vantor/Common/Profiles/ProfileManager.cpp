@@ -27,6 +27,7 @@ struct StoreStatics {
   bool currentProfileCorrupted = false;
   bool lockedOut = false;
   std::string corruptedProfileName;
+  bool corruptedProfileKept = false;
 };
 
 StoreStatics& Statics() {
@@ -98,6 +99,8 @@ bool ProfileManager::CurrentProfileCorrupted() { return Statics().currentProfile
 void ProfileManager::SetCurrentProfileCorrupted(bool corrupted) { Statics().currentProfileCorrupted = corrupted; }
 const std::string& ProfileManager::CorruptedProfileName() { return Statics().corruptedProfileName; }
 void ProfileManager::SetCorruptedProfileName(std::string name) { Statics().corruptedProfileName = std::move(name); }
+bool ProfileManager::CorruptedProfileKept() { return Statics().corruptedProfileKept; }
+void ProfileManager::SetCorruptedProfileKept(bool kept) { Statics().corruptedProfileKept = kept; }
 
 void ProfileManager::Init() {
   if (LockedOut()) return;
@@ -260,11 +263,13 @@ void ProfileManager::LoadActiveProfile() {
     // Not damaged, only not readable now: the player stays listed and the file stays.
     Log::Error(Quoted(file) + ": " + error.what());
     SetCorruptedProfileName(name);
+    SetCorruptedProfileKept(true);
     _activeProfile.reset();
     SetCurrentProfileCorrupted(true);
   } catch (const std::exception& error) {
     Log::Error((file.empty() ? "player \"" + name + "\"" : Quoted(file)) + ": " + error.what());
     SetCorruptedProfileName(name);
+    SetCorruptedProfileKept(false);
     SetAside(file);
     auto& names = _profileCollection.ProfileNames();
     names.erase(std::remove(names.begin(), names.end(), name), names.end());

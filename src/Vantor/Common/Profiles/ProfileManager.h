@@ -41,6 +41,10 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   static bool LockedOut();
   static void SetLockedOut(bool lockedOut);
   static const std::string& CorruptedProfileName();
+  // Whether the active player's unreadable file was left where it is (it may not be read now, but
+  // may be intact) rather than set aside.
+  static bool CorruptedProfileKept();
+  static void SetCorruptedProfileKept(bool kept);
   static void SetCorruptedProfileName(std::string name);
 
   ProfileManager() = default;
