@@ -163,7 +163,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
   if (bot && options.campaign) PrintCampaignTable(*bot, out);
-  int status = options.headless ? WriteReport(world, options, out, err) : 0;
+  // In a window the report is written when asked for: it then holds what the frames cost.
+  int status = options.headless || !options.report.empty() ? WriteReport(world, options, out, err) : 0;
   if (!options.screenshot.empty()) {
     const engine::Screenshot& shot = options.headless
                                          ? static_cast<engine::HeadlessBackend&>(*backend).GetScreenshot()

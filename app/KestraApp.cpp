@@ -22,7 +22,7 @@ int RunKestra(int argc, char** argv) {
   app.add_flag("--headless", run.headless, "Run without a window and write a report");
   app.add_option("--input", run.input, "Headless: a JSON script of input steps");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
-  app.add_option("--report", run.report, "Headless: write the JSON report here (default: standard output)");
+  app.add_option("--report", run.report, "Write the JSON report here (headless default: standard output; in a window it adds the frame times)");
   app.add_flag("--autoplay", run.autoplay, "A bot plays the level (or, with --campaign, the whole campaign)");
   app.add_flag("--campaign", run.campaign, "With --autoplay: play every level through the map, and print a table");
   app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
