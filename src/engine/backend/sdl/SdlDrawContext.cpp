@@ -78,6 +78,10 @@ void SdlDrawContext::CountDraw(SDL_Texture* texture) {
 }
 
 void SdlDrawContext::UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
+  if (_adding) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    return;
+  }
   SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -131,12 +135,21 @@ void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const floa
     vertices[i].tex_coord = uv ? SDL_FPoint{uv[i][0], uv[i][1]} : SDL_FPoint{0, 0};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture) SDL_SetTextureBlendMode(texture, _adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   CountDraw(texture);
   SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlDrawContext::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  DrawSpriteAs(sprite, quad, tint, uv, false);
+}
+
+void SdlDrawContext::DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  DrawSpriteAs(sprite, quad, tint, uv, true);
+}
+
+void SdlDrawContext::DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added) {
+  _adding = added;
   const Texture* texture = TextureOf(sprite);
   if (!texture) return;
   const Rect rect = sprite.PixelRect();

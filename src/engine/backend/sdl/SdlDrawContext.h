@@ -41,6 +41,7 @@ class SdlDrawContext final : public DrawContext {
   int Height() const override { return _height; }
   void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) override;
   void FillQuad(const Quad& quad, Color color) override;
+  void DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) override;
   Vector2 MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) override;
   void DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
                 Color color) override;
@@ -56,6 +57,7 @@ class SdlDrawContext final : public DrawContext {
   };
   void CountDraw(SDL_Texture* texture);
   void UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha);
+  void DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added);
   const Texture* TextureOf(const Sprite& sprite);
   TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
   const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
@@ -76,6 +78,7 @@ class SdlDrawContext final : public DrawContext {
   int _drawCalls = 0;
   int _textureSwitches = 0;
   SDL_Texture* _lastTexture = nullptr;
+  bool _adding = false;  // the sprite being drawn is added, not blended
 };
 
 }  // namespace engine
