@@ -16,7 +16,7 @@ namespace {
 using Vantor::Common::Effects::SpriteFadeEffect;
 using Vantor::Common::Effects::SpriteHighlightEffect;
 
-const std::string kSprites = std::string(KESTRA_FIXTURES_DIR) + "/render/content/sprites/";
+const std::string kSpriteEffectsFolder = std::string(KESTRA_FIXTURES_DIR) + "/render/content/sprites/";
 
 class SpriteEffectsTest : public ::testing::TestWithParam<float> {
  protected:
@@ -31,8 +31,8 @@ class SpriteEffectsTest : public ::testing::TestWithParam<float> {
     for (int i = 0; i < count; ++i) world.Step();
   }
 
-  std::unique_ptr<engine::Sprite> ruin = std::make_unique<engine::Sprite>(kSprites + "Panel.svg", engine::Vector2{0.5f, 0.5f});
-  std::unique_ptr<engine::Sprite> built = std::make_unique<engine::Sprite>(kSprites + "Button.svg", engine::Vector2{0.5f, 0.5f});
+  std::unique_ptr<engine::Sprite> ruin = std::make_unique<engine::Sprite>(kSpriteEffectsFolder + "Panel.svg", engine::Vector2{0.5f, 0.5f});
+  std::unique_ptr<engine::Sprite> built = std::make_unique<engine::Sprite>(kSpriteEffectsFolder + "Button.svg", engine::Vector2{0.5f, 0.5f});
   engine::World world;
   engine::SceneObject* object = nullptr;
   engine::SpriteRenderer* renderer = nullptr;
