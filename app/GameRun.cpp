@@ -17,6 +17,7 @@
 #include "engine/RunReport.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/render/FrameFigures.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
@@ -101,6 +102,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.autoplay && options.headless && options.frames < 0) frames = kAutoplayFrameLimit;
   if (!options.screenshot.empty() && frames < 1) frames = 1;
 
+  // The report's frame figures are this run's.
+  engine::FrameFigures::Current().Clear();
   engine::World world;
   world.SetSceneLoader(&content->Loader());
   std::unique_ptr<engine::Backend> backend;
