@@ -1,4 +1,5 @@
 #include "Game/Presentation/Aspect.h"
+#include "Game/Presentation/FixCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -107,6 +110,31 @@ TEST_F(AspectResizeTest, APointerIsMappedThroughTheBox) {
   EXPECT_NEAR(centre.x, 0.0f, 1e-4);
   const engine::Vector3 edge = camera->ScreenToWorldPoint({320, 540, 0});
   EXPECT_NEAR(edge.x, -9.6f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AspectResizeTest, ACanvasBoundToTheCameraStaysInsideTheBox) {
+  Start(2560, 1080);
+  engine::SceneObject* ui = world.CreateObject("Level canvas");
+  auto* canvas = ui->AddComponent<engine::ui::Canvas>();
+  ui->AddComponent<Presentation::FixCamera>();
+  engine::SceneObject* corner = world.CreateObject("Counter", ui);
+  auto& rect = engine::ui::RectTransform::Of(*corner);
+  rect.SetAnchors({0, 1}, {0, 1});
+  rect.SetPivot({0, 1});
+  rect.SetSizeDelta({100, 50});
+  rect.SetAnchoredPosition({0, 0});
+  world.Step();
+  canvas->UpdateLayout({2560, 1080});
+  // The top-left corner of the 16:9 box, not of the screen: the bar is 320 pixels wide.
+  const engine::Rect r = rect.WorldRect();
+  EXPECT_NEAR(r.x, 320.0f, 0.5f);
+  EXPECT_NEAR(r.y + r.height, 1080.0f, 0.5f);
+  EXPECT_NEAR(canvas->Size().x, 1920.0f, 0.5f);
+  EXPECT_NEAR(canvas->ScaleFactor(), 1.0f, 1e-5);
 }
 
 }  // namespace
