@@ -19,6 +19,7 @@
 #include "engine/RunReport.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/render/FrameFigures.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/InputRecorder.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -123,6 +124,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.autoplay && options.headless && options.frames < 0) frames = kAutoplayFrameLimit;
   if (!options.screenshot.empty() && frames < 1) frames = 1;
 
+  // The report's frame figures are this run's.
+  engine::FrameFigures::Current().Clear();
   engine::World world;
   world.SetSceneLoader(&content->Loader());
   std::unique_ptr<engine::Backend> backend;
@@ -220,8 +223,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     err << line;
     for (const std::string& violation : monkey->Violations()) err << "soak: " << violation << "\n";
   }
-  // A recorded run reports too, so that its replay can be compared with it.
-  int status = options.headless || (recorder && !options.report.empty()) ? WriteReport(world, options, out, err) : 0;
+  // In a window the report is written when asked for: it then holds what the frames cost, and a
+  // recorded run's report can be compared with its replay's.
+  int status = options.headless || !options.report.empty() ? WriteReport(world, options, out, err) : 0;
   if (recorder) {
     std::string why;
     if (!recorder->Save(options.record, why)) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoadOperation.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/FrameFigures.h"
 
 namespace engine {
 namespace {
@@ -497,6 +498,8 @@ void World::RunFrames() {
 }
 
 void World::Step() {
+  FrameFigures& figures = FrameFigures::Current();
+  figures.BeginFrame();
   // 1. input
   _input.BeginFrame();
   if (_backend) _backend->PollInput(_input, _time.frameCount + 1);
@@ -543,6 +546,7 @@ void World::Step() {
     LoadSceneNow(name);
   }
   AdvanceSceneLoad();
+  figures.EndFrame();
 }
 
 }  // namespace engine
