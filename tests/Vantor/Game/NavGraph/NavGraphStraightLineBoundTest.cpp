@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Vantor/Game/NavGraph/EdgePositions.h"
@@ -66,7 +67,8 @@ TEST(NavGraphStraightLineBoundTest, NoRouteIsShorterOnGeneratedGraphs) {
 }
 
 TEST(NavGraphStraightLineBoundTest, StraightRouteIsNearlyItsBoundAndMapsWithoutSpotsHaveNone) {
-  support::NavGraphScene scene({{0, 0}, {10, 0}, {10, 5}}, std::vector<std::pair<int, int>>{{0, 1}, {1, 2}});
+  support::NavGraphScene scene;
+  scene.SetGraph({{0, 0}, {10, 0}, {10, 5}}, std::vector<std::pair<int, int>>{{0, 1}, {1, 2}});
   auto* agent = scene.AddAgent({2, 0});
   const auto& place = scene.AddPoint({7, 0}, 0.5f)->AffectedEdges();
   const float cost = scene.graph->GetPath(*agent, place, nullptr);

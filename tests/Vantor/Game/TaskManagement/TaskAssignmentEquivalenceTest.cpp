@@ -92,11 +92,15 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
                R"(, "obstacle": true}]})";
   }
   const int workers = 3 + static_cast<int>(random() % 12);
+  std::vector<engine::Vector2> placed;
   for (int i = 0; i < workers; ++i) {
-    // On a grid, workers often stand on vertices: many equal distances.
-    const engine::Vector2 at = shape.grid && unit(random) < 0.4f
-                                   ? graph.vertices[random() % graph.vertices.size()]
-                                   : support::SpotNear(random, graph, 0.3f);
+    // On a grid, workers often stand on vertices, and now and then two stand together: many
+    // equal distances.
+    const float pick = unit(random);
+    const engine::Vector2 at = !placed.empty() && pick < 0.2f      ? placed[random() % placed.size()]
+                               : shape.grid && pick < 0.6f         ? graph.vertices[random() % graph.vertices.size()]
+                                                                   : support::SpotNear(random, graph, 0.3f);
+    placed.push_back(at);
     objects += R"(, {"name": "Worker )" + std::to_string(i) + R"(", "template": ")" +
                (unit(random) < 0.7f ? "eq/Porter" : "eq/Builder") + R"(", "position": )" + Position(at) + "}";
   }
@@ -193,9 +197,9 @@ TEST_P(TaskAssignmentEquivalenceTest, SameWorkersAsThePerPairRuleOnGeneratedLeve
     if (HasFatalFailure()) return;
   }
   // The generated levels reach every case: workers given, equal distances, tasks out of reach.
-  EXPECT_GT(counts.assigned, 500);
-  EXPECT_GT(counts.tied, 50);
-  EXPECT_GT(counts.unreachable, 50);
+  EXPECT_GT(counts.assigned, 500) << counts.assigned;
+  EXPECT_GT(counts.tied, 50) << counts.tied;
+  EXPECT_GT(counts.unreachable, 50) << counts.unreachable;
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedRanges, TaskAssignmentEquivalenceTest, ::testing::Values(0u, 1u));
