@@ -133,10 +133,27 @@ void BM_FrameOfBehaviours(benchmark::State& state) {
   benchmark::DoNotOptimize(counter);
 }
 
+// The same, with one behaviour made and one destroyed in every frame (floating numbers, effects).
+void BM_FrameOfBehavioursWithOneMade(benchmark::State& state) {
+  engine::World world;
+  std::int64_t counter = 0;
+  for (int i = 0; i < state.range(0); ++i) world.CreateObject("Ticker")->AddComponent<Ticker>()->counter = &counter;
+  world.Step();
+  engine::SceneObject* last = nullptr;
+  for (auto _ : state) {
+    if (last) world.Destroy(last);
+    last = world.CreateObject("Made");
+    last->AddComponent<Ticker>()->counter = &counter;
+    world.Step();
+  }
+  benchmark::DoNotOptimize(counter);
+}
+
 BENCHMARK(BM_FrameWithSleepers)->Args({0, kGameClock})->Args({10000, kGameClock})->Args({10000, kRealClock})
     ->Args({10000, kFrameCount});
 BENCHMARK(BM_FiveMicroseconds)->UseManualTime();
 BENCHMARK(BM_FrameOfBehaviours)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameOfBehavioursWithOneMade)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RoutineOverFrames)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_FunctionOverFrames)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_StartRoutine);
@@ -159,5 +176,9 @@ int main(int argc, char** argv) {
   }
   ratios.push_back({"frame of 1,000 behaviours / of 100", "BM_FrameOfBehaviours/1000", "BM_FrameOfBehaviours/100"});
   ratios.push_back({"frame of 10,000 behaviours / of 1,000", "BM_FrameOfBehaviours/10000", "BM_FrameOfBehaviours/1000"});
+  ratios.push_back({"one made a frame, 10,000 / 1,000 behaviours", "BM_FrameOfBehavioursWithOneMade/10000",
+                    "BM_FrameOfBehavioursWithOneMade/1000"});
+  ratios.push_back({"one made a frame / none made, 10,000", "BM_FrameOfBehavioursWithOneMade/10000",
+                    "BM_FrameOfBehaviours/10000"});
   return bench::RunWithRatios(argc, argv, std::move(ratios));
 }
