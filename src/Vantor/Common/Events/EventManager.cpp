@@ -91,7 +91,8 @@ void EventManager::DispatchEvent(const BaseEvent<>& event) {
   // The queue of events awaiting delivery never holds more than the one just dispatched: an event
   // is taken out before its listeners run, so one dispatched from inside a listener finds it empty
   // and is delivered at once (depth-first). Delivery therefore starts right here.
-  Slot* slot = FindChain(typeid(event));
+  const std::type_info& eventClass = typeid(event);
+  Slot* slot = &eventClass == _lastClass ? _lastSlot : FindChain(eventClass);
   if (!slot || !*slot || (*slot)->listeners.empty()) return;  // nobody listens: dropped
   // The chain as it stands now is delivered; changes made meanwhile go to a copy.
   Chain& chain = **slot;
