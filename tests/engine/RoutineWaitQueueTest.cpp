@@ -15,29 +15,29 @@ namespace {
 using engine::Routine;
 using engine::World;
 
-class Host : public engine::Behaviour {};
+class WaitQueueHost : public engine::Behaviour {};
 
-Routine WaitSeconds(std::vector<std::string>& log, std::string name, double seconds) {
+Routine QueueWaitSeconds(std::vector<std::string>& log, std::string name, double seconds) {
   co_await engine::Seconds(seconds);
   log.push_back(name);
 }
-Routine WaitRealSeconds(std::vector<std::string>& log, std::string name, double seconds) {
+Routine QueueWaitRealSeconds(std::vector<std::string>& log, std::string name, double seconds) {
   co_await engine::RealSeconds(seconds);
   log.push_back(name);
 }
-Routine WaitFrames(std::vector<std::string>& log, std::string name, int frames) {
+Routine QueueWaitFrames(std::vector<std::string>& log, std::string name, int frames) {
   co_await engine::Frames(frames);
   log.push_back(name);
 }
-Routine WaitNextFrame(std::vector<std::string>& log, std::string name) {
+Routine QueueWaitNextFrame(std::vector<std::string>& log, std::string name) {
   co_await engine::NextFrame();
   log.push_back(name);
 }
-Routine WaitUntil(std::vector<std::string>& log, std::string name, const bool& flag) {
+Routine QueueWaitUntil(std::vector<std::string>& log, std::string name, const bool& flag) {
   co_await engine::Until([&flag] { return flag; });
   log.push_back(name);
 }
-Routine SetFlagAfterFrames(std::vector<std::string>& log, bool& flag, int frames) {
+Routine QueueSetFlagAfterFrames(std::vector<std::string>& log, bool& flag, int frames) {
   co_await engine::Frames(frames);
   flag = true;
   log.push_back("flag");
@@ -45,18 +45,18 @@ Routine SetFlagAfterFrames(std::vector<std::string>& log, bool& flag, int frames
 
 TEST(RoutineWaitQueueTest, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaitingWhateverTheyWaitFor) {
   World world;  // frames of 1/60 s
-  auto* host = world.CreateObject("host")->AddComponent<Host>();
+  auto* host = world.CreateObject("host")->AddComponent<WaitQueueHost>();
   world.Step();
   std::vector<std::string> log;
   bool flag = false;
   // All due in the third frame from now (three frames make 0.05 s).
-  host->StartRoutine(WaitSeconds(log, "seconds", 0.05));
-  host->StartRoutine(WaitFrames(log, "frames", 3));
-  host->StartRoutine(WaitUntil(log, "until, before the flag", flag));
-  host->StartRoutine(WaitRealSeconds(log, "real seconds", 0.05));
-  host->StartRoutine(SetFlagAfterFrames(log, flag, 3));
-  host->StartRoutine(WaitUntil(log, "until, after the flag", flag));
-  host->StartRoutine(WaitSeconds(log, "later seconds", 0.05));
+  host->StartRoutine(QueueWaitSeconds(log, "seconds", 0.05));
+  host->StartRoutine(QueueWaitFrames(log, "frames", 3));
+  host->StartRoutine(QueueWaitUntil(log, "until, before the flag", flag));
+  host->StartRoutine(QueueWaitRealSeconds(log, "real seconds", 0.05));
+  host->StartRoutine(QueueSetFlagAfterFrames(log, flag, 3));
+  host->StartRoutine(QueueWaitUntil(log, "until, after the flag", flag));
+  host->StartRoutine(QueueWaitSeconds(log, "later seconds", 0.05));
   world.Step();
   world.Step();
   EXPECT_TRUE(log.empty());
@@ -71,23 +71,23 @@ TEST(RoutineWaitQueueTest, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaiting
 }
 
 // Starts a routine from OnFrame, before the frame's routine pass.
-class StartsInOnFrame : public engine::Behaviour {
+class QueueStartsInOnFrame : public engine::Behaviour {
  public:
   std::vector<std::string>* log = nullptr;
   bool started = false;
   void OnFrame() override {
     if (started) return;
     started = true;
-    StartRoutine(WaitSeconds(*log, "zero seconds", 0.0));
-    StartRoutine(WaitNextFrame(*log, "next frame"));
-    StartRoutine(WaitFrames(*log, "one frame", 1));
+    StartRoutine(QueueWaitSeconds(*log, "zero seconds", 0.0));
+    StartRoutine(QueueWaitNextFrame(*log, "next frame"));
+    StartRoutine(QueueWaitFrames(*log, "one frame", 1));
   }
 };
 
 TEST(RoutineWaitQueueTest, WaitsBegunInAFrameBeforeItsPassResumeInTheNextFrame) {
   World world;
   std::vector<std::string> log;
-  world.CreateObject("host")->AddComponent<StartsInOnFrame>()->log = &log;
+  world.CreateObject("host")->AddComponent<QueueStartsInOnFrame>()->log = &log;
   world.Step();
   EXPECT_TRUE(log.empty());
   world.Step();
@@ -96,15 +96,15 @@ TEST(RoutineWaitQueueTest, WaitsBegunInAFrameBeforeItsPassResumeInTheNextFrame) 
 
 TEST(RoutineWaitQueueTest, SleepingRoutinesThatAreStoppedNeverResumeAndAreNotCounted) {
   World world;
-  auto* host = world.CreateObject("host")->AddComponent<Host>();
+  auto* host = world.CreateObject("host")->AddComponent<WaitQueueHost>();
   world.Step();
   std::vector<std::string> log;
   std::vector<engine::RoutineHandle> handles;
   for (int i = 0; i < 2000; ++i) {
-    handles.push_back(host->StartRoutine(WaitSeconds(log, "stopped " + std::to_string(i), 0.1 + 0.001 * i)));
+    handles.push_back(host->StartRoutine(QueueWaitSeconds(log, "stopped " + std::to_string(i), 0.1 + 0.001 * i)));
   }
-  host->StartRoutine(WaitFrames(log, "frames", 30));
-  host->StartRoutine(WaitSeconds(log, "kept", 1.0));
+  host->StartRoutine(QueueWaitFrames(log, "frames", 30));
+  host->StartRoutine(QueueWaitSeconds(log, "kept", 1.0));
   EXPECT_EQ(world.Routines().WaitingCount(), 2002);
   for (auto& handle : handles) host->StopRoutine(handle);
   EXPECT_EQ(world.Routines().WaitingCount(), 2);
@@ -119,11 +119,11 @@ TEST(RoutineWaitQueueTest, SleepingRoutinesThatAreStoppedNeverResumeAndAreNotCou
 
 TEST(RoutineWaitQueueTest, AWaitOfNoNumberOfSecondsNeverEnds) {
   World world;
-  auto* host = world.CreateObject("host")->AddComponent<Host>();
+  auto* host = world.CreateObject("host")->AddComponent<WaitQueueHost>();
   world.Step();
   std::vector<std::string> log;
-  host->StartRoutine(WaitSeconds(log, "never", std::numeric_limits<double>::quiet_NaN()));
-  host->StartRoutine(WaitSeconds(log, "soon", 0.02));
+  host->StartRoutine(QueueWaitSeconds(log, "never", std::numeric_limits<double>::quiet_NaN()));
+  host->StartRoutine(QueueWaitSeconds(log, "soon", 0.02));
   for (int i = 0; i < 10; ++i) world.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"soon"}));
   EXPECT_EQ(world.Routines().WaitingCount(), 1);

@@ -27,7 +27,7 @@ using Vantor::Game::TaskManagement::Task;
 using Vantor::Game::TaskManagement::TaskInQueue;
 using Vantor::Game::TaskManagement::TaskManager;
 
-const char* kAssets = R"([
+const char* kAssignmentAssets = R"([
   {"id": "resources/EqBuilder", "type": "WorkerResource", "name": "EqBuilder", "alsoCanActAs": ["resources/Porter"]},
   {"id": "tasks/EqOne", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 1}]},
   {"id": "tasks/EqTwo", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 2}]},
@@ -39,7 +39,7 @@ const char* kAssets = R"([
 
 // Workers without transitions of state: given a task they stay where they are, and a cancelled
 // task leaves them free at once.
-const char* kTemplates = R"([
+const char* kAssignmentTemplates = R"([
   {"id": "eq/Porter", "object": {"name": "Porter", "components": [
     {"type": "NavGraphAgent", "speed": 0},
     {"type": "LevelObject", "tagCollection": ["worker"], "currentStateName": "Free", "states": [{"name": "Free"}]},
@@ -52,21 +52,21 @@ const char* kTemplates = R"([
       {"levelObjectStatesList": ["Free"], "stateType": "Active", "resource": "resources/EqBuilder"}]}]}}
 ])";
 
-std::string Position(engine::Vector2 p) {
+std::string AssignmentPosition(engine::Vector2 p) {
   std::ostringstream text;
   text.precision(9);
   text << "[" << p.x << ", " << p.y << "]";
   return text.str();
 }
 
-struct Counts {
+struct AssignmentCounts {
   int assigned = 0;
   int tied = 0;          // assignments where several workers had the winning distance
   int unreachable = 0;   // tasks left without a worker while free workers stood by
 };
 
 // The scene of one generated level; `sites` gets the site names in order.
-std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) {
+std::string AssignmentLevelObjects(std::mt19937& random, std::vector<std::string>& sites) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   support::GraphShape shape;
   shape.vertexCount = 5 + static_cast<int>(random() % 20);
@@ -75,7 +75,7 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
   const support::GeneratedGraph graph = support::GenerateGraph(random, shape);
 
   std::string vertices;
-  for (const auto& v : graph.vertices) vertices += (vertices.empty() ? "" : ", ") + Position(v);
+  for (const auto& v : graph.vertices) vertices += (vertices.empty() ? "" : ", ") + AssignmentPosition(v);
   std::string edges;
   for (const auto& e : graph.edges) {
     edges += std::string(edges.empty() ? "" : ", ") + R"({"vertex1": )" + std::to_string(e.Vertex1()) +
@@ -87,7 +87,7 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
     {"name": "TaskManager", "components": [{"type": "TaskManager"}]})";
   const int rocks = static_cast<int>(random() % 4);
   for (int i = 0; i < rocks; ++i) {
-    objects += R"(, {"name": "Rock", "position": )" + Position(support::SpotNear(random, graph, 0.2f)) +
+    objects += R"(, {"name": "Rock", "position": )" + AssignmentPosition(support::SpotNear(random, graph, 0.2f)) +
                R"(, "components": [{"type": "NavGraphPoint", "radius": )" + std::to_string(0.05f + unit(random) * 0.4f) +
                R"(, "obstacle": true}]})";
   }
@@ -102,7 +102,7 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
                                                                    : support::SpotNear(random, graph, 0.3f);
     placed.push_back(at);
     objects += R"(, {"name": "Worker )" + std::to_string(i) + R"(", "template": ")" +
-               (unit(random) < 0.7f ? "eq/Porter" : "eq/Builder") + R"(", "position": )" + Position(at) + "}";
+               (unit(random) < 0.7f ? "eq/Porter" : "eq/Builder") + R"(", "position": )" + AssignmentPosition(at) + "}";
   }
   const char* tasks[] = {"tasks/EqOne", "tasks/EqTwo", "tasks/EqBuild", "tasks/EqMixed"};
   const int siteCount = 2 + static_cast<int>(random() % 7);
@@ -115,11 +115,11 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
     const int spotCount = 1 + static_cast<int>(random() % 3);
     for (int s = 0; s < spotCount; ++s) {
       const engine::Vector2 offset{(unit(random) - 0.5f) * 1.2f, (unit(random) - 0.5f) * 1.2f};
-      spots += std::string(spots.empty() ? "" : ", ") + R"({"name": "Spot", "position": )" + Position(offset) +
+      spots += std::string(spots.empty() ? "" : ", ") + R"({"name": "Spot", "position": )" + AssignmentPosition(offset) +
                R"(, "components": [{"type": "NavGraphPoint", "radius": )" + std::to_string(0.1f + unit(random) * 0.5f) +
                R"(}, {"type": "OccupableWorkpoint"}]})";
     }
-    objects += R"(, {"name": ")" + name + R"(", "position": )" + Position(at) + R"(, "components": [
+    objects += R"(, {"name": ")" + name + R"(", "position": )" + AssignmentPosition(at) + R"(, "components": [
       {"type": "LevelObject", "tagCollection": ["site"], "currentStateName": "Site", "states": [{"name": "Site", "tasks": [")" +
                tasks[random() % 4] + R"("]}]},
       {"type": "WorkComponent", "componentStates": [
@@ -129,11 +129,11 @@ std::string LevelObjects(std::mt19937& random, std::vector<std::string>& sites) 
   return objects + "]";
 }
 
-void CompareOn(unsigned seed, Counts& counts) {
+void CompareAssignmentsOn(unsigned seed, AssignmentCounts& counts) {
   std::mt19937 random(seed);
   std::vector<std::string> sites;
-  const std::string objects = LevelObjects(random, sites);
-  leveltest::LevelTestWorld level(taskstest::TaskContent(objects, kAssets, kTemplates));
+  const std::string objects = AssignmentLevelObjects(random, sites);
+  leveltest::LevelTestWorld level(taskstest::TaskContent(objects, kAssignmentAssets, kAssignmentTemplates));
   ASSERT_TRUE(level.loaded) << "seed " << seed;
   level.Frames(1);  // objects announce their states; workers register
   TaskManager& manager = *TaskManager::ExistingInstance();
@@ -190,10 +190,10 @@ class TaskAssignmentEquivalenceTest : public ::testing::TestWithParam<unsigned> 
 
 TEST_P(TaskAssignmentEquivalenceTest, SameWorkersAsThePerPairRuleOnGeneratedLevels) {
   constexpr unsigned kSeedsPerRange = 200;
-  Counts counts;
+  AssignmentCounts counts;
   const unsigned first = GetParam() * kSeedsPerRange + 1;
   for (unsigned seed = first; seed < first + kSeedsPerRange; ++seed) {
-    CompareOn(seed, counts);
+    CompareAssignmentsOn(seed, counts);
     if (HasFatalFailure()) return;
   }
   // The generated levels reach every case: workers given, equal distances, tasks out of reach.
