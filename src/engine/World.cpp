@@ -454,9 +454,15 @@ void World::RunPhase(FramePhase phase) {
 void World::SortUpdateList() {
   if (!_updateListDirty) return;
   _updateListDirty = false;
-  std::stable_sort(_updateList.begin(), _updateList.end(), [](const Behaviour* a, const Behaviour* b) {
-    return a->UpdateOrder() < b->UpdateOrder();
-  });
+  // The list is in order up to the behaviours added since the last sort (removals keep the order).
+  // Sorting only what follows the ordered part and merging it in gives what sorting all of it
+  // would, stably, for the cost of one pass over the list rather than a sort of it every frame in
+  // which something is made.
+  auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->UpdateOrder() < b->UpdateOrder(); };
+  const auto ordered = std::is_sorted_until(_updateList.begin(), _updateList.end(), byOrder);
+  if (ordered == _updateList.end()) return;
+  std::stable_sort(ordered, _updateList.end(), byOrder);
+  std::inplace_merge(_updateList.begin(), ordered, _updateList.end(), byOrder);
 }
 
 void World::RunFixedStep() {
