@@ -51,6 +51,8 @@ class AutoplayBot : public engine::Behaviour {
   bool PlayMap();
   void OrderNext();
   bool PickFromRing();
+  // Taps an object that click damage breaks; true when it did.
+  bool StrikeDamageable();
   // Queues a move to the point, then a click there in the following frame.
   void ClickAt(engine::Vector2 screen, bool twice = false);
   // Holds the map's scroll arrow towards a button outside the part of the map between the arrows;
