@@ -27,6 +27,7 @@ void ResourceValueDrawer::Describe(engine::TypeDescription<ResourceValueDrawer>&
   d.Optional("secondsBetweenResources", &ResourceValueDrawer::_secondsBetweenResources);
   d.Optional("whiteList", &ResourceValueDrawer::_whiteList);
   d.Field("resourceValueDrawerItemPrefab", &ResourceValueDrawer::_resourceValueDrawerItemPrefab);
+  d.Optional("itemTemplate", &ResourceValueDrawer::_itemTemplate);
 }
 
 void ResourceValueDrawer::OnCreated() {
@@ -92,10 +93,10 @@ engine::Routine ResourceValueDrawer::ShowRoutine(engine::Ref<engine::SceneObject
     engine::SceneObject* item =
         cache->GetCachedInstanceForPrefab(_resourceValueDrawerItemPrefab.Get(), &GetSceneObject().GetTransform());
     if (!item) co_return;
-    engine::Vector3 position = over->GetTransform().Position();
-    position.y += 1.0f;
-    PlaceOverWorldPoint(item->GetTransform(), position);
-    item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The object may say where numbers go over it; otherwise one unit above it.
+    const ElementPlacement placement = PlacementOver(*over, _itemTemplate, {0.0f, 1.0f, 0.0f});
+    PlaceOverWorldPoint(item->GetTransform(), placement.position);
+    item->GetTransform().SetLocalScale(placement.scale);
     if (auto* drawerItem = item->GetComponent<ResourceValueDrawerItem>()) {
       drawerItem->Show(entry.resource->Name(), entry.count, color, _flightDuration);
     }
