@@ -5,11 +5,13 @@
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
 #include "Game/Map/MapScrollerButton.h"
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/LevelObject/Components/Health/HealthComponent.h"
 #include "Vantor/Game/LevelObject/Components/Visibility/VisibilityComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
@@ -97,6 +99,7 @@ void AutoplayBot::PlayLevel() {
   }
   if (PickFromRing()) return;
   if (StrikeDamageable()) return;
+  if (UseBonus()) return;
   OrderNext();
 }
 
@@ -113,6 +116,17 @@ bool AutoplayBot::StrikeDamageable() {
     if (!point) continue;
     _status = "taps " + object->GetSceneObject().Name();
     ClickAt(*point);
+    Wait(kActionFrames);
+    return true;
+  }
+  return false;
+}
+
+bool AutoplayBot::UseBonus() {
+  for (auto* button : engine::World::Current()->FindObjectsOfType<::Level::Bonuses::BonusButton>()) {
+    if (!button->Ready() || !button->Bonus() || !button->Bonus()->CostsAvailable()) continue;
+    _status = "uses the bonus " + button->Bonus()->Name();
+    ClickAt(Centre(engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect()));
     Wait(kActionFrames);
     return true;
   }

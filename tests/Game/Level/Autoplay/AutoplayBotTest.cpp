@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Map/Map.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
@@ -77,6 +79,37 @@ TEST(AutoplayBotTest, WinsEveryShippedLevelWithinItsOneStarTimeByClicking) {
     EXPECT_GT(queued.count, 0);
     // The result is the player's.
     EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete());
+  }
+}
+
+// Each bonus button the bot clicks; its clicks go through the pointer, as a person's do.
+struct UsedBonuses {
+  UsedBonuses() { EventManager::Instance()->AddEventListener<Level::Bonuses::BonusButtonEvent>(this, &UsedBonuses::OnButton); }
+  ~UsedBonuses() {
+    if (auto* bus = EventManager::ExistingInstance()) {
+      bus->RemoveEventListener<Level::Bonuses::BonusButtonEvent>(this, &UsedBonuses::OnButton);
+    }
+  }
+  void OnButton(const Level::Bonuses::BonusButtonEvent& event) {
+    if (event.EventSubtype() == Level::Bonuses::BonusButtonEventType::BonusActivated) names.push_back(event.Target()->Name());
+  }
+  std::vector<std::string> names;
+};
+
+// On these levels the bonus the level shows decides the third star; the bot clicks it when ready.
+TEST(AutoplayBotTest, ClicksTheReadyBonusButtonsAndEarnsTheStarTheyDecide) {
+  for (const auto& [scene, bonus] : std::vector<std::pair<std::string, std::string>>{{"Level 3", "SlowTime"}, {"Level 5", "Rewind"}}) {
+    SCOPED_TRACE(scene);
+    gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+    ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(scene));
+    UsedBonuses used;
+    auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+    for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+    ASSERT_TRUE(bot->Finished()) << bot->Status();
+    ASSERT_FALSE(used.names.empty());
+    EXPECT_EQ(used.names.front(), bonus);
+    EXPECT_LT(bot->Results().front().levelTime, run.GameLevel()->GameConfig()->ThreeStarsTime());
+    EXPECT_EQ(bot->Results().front().stars, 3);
   }
 }
 
