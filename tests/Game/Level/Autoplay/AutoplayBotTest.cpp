@@ -132,7 +132,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   EXPECT_EQ(played, buttons);
   // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Bonus Level 1"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
@@ -142,7 +142,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 11; ++level) {
+  for (int level = 1; level <= 12; ++level) {
     Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
     result.SetComplete(true);
     result.SetStarsCount(2);
@@ -150,9 +150,12 @@ TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   run.Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(run.world.LoadSceneNow("Map"));
   for (int frame = 0; frame < 5; ++frame) run.world.Step();
-  // The map opens on the last level; the bonus island lies beyond the right edge of the screen.
+  // The map opens on the last level; scrolled back to its start, the bonus island lies beyond the
+  // right edge of the screen.
   auto* view = run.world.FindObjectOfType<engine::ui::ScrollRect>();
   ASSERT_NE(view, nullptr);
+  view->SetNormalizedPosition({0.0f, view->NormalizedPosition().y});
+  run.world.Step();
   const float opened = view->NormalizedPosition().x;
   engine::SceneObject* bonus = run.world.Find("Bonus Level 1 button");
   ASSERT_NE(bonus, nullptr);
