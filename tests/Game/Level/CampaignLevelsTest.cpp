@@ -81,9 +81,9 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
-TEST(CampaignLevelsListTest, TheCampaignHasThirteenLevelsAndABonusLevel) {
+TEST(CampaignLevelsListTest, TheCampaignHasFourteenLevelsAndABonusLevel) {
   const std::vector<std::string> levels = ShippedLevels();
-  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 13);
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 14);
   EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
 }
 

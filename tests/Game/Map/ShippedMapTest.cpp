@@ -53,7 +53,7 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
   std::vector<std::string> scenes;
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Bonus Level 1"};
   EXPECT_EQ(scenes, campaign);
   // Left to right along the path.
   const size_t levels = campaign.size() - 1;
@@ -95,7 +95,7 @@ TEST_P(ShippedMapGateTest, GatesOpenWithTheLevelBeforeThem) {
   EXPECT_EQ(Object("Gate of the river open").ActiveSelf(), c.riverOpen);
   EXPECT_EQ(Object("Gate of the river closed").ActiveSelf(), !c.riverOpen);
   // The next level is open and selected; after the last, the last stays selected.
-  EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(std::min(c.wonLevels + 1, 13)));
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(std::min(c.wonLevels + 1, 14)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMapGateTest,

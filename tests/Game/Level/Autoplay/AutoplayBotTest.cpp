@@ -132,7 +132,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   EXPECT_EQ(played, buttons);
   // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Bonus Level 1"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
@@ -142,7 +142,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 13; ++level) {
+  for (int level = 1; level <= 14; ++level) {
     Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
     result.SetComplete(true);
     result.SetStarsCount(2);
