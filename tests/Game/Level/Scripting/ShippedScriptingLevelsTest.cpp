@@ -7,6 +7,9 @@
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/ResourceIndicator.h"
+#include "Vantor/Game/Resources/Resource.h"
+#include "engine/ui/Text.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 
@@ -37,6 +40,29 @@ TEST(ShippedScriptingLevelsTest, TheMerchantsRoadHasItsThornBushOnlyOnHardAndIsW
     }
     EXPECT_TRUE(level->Complete());
   }
+}
+
+// Level 11 keeps its stock limits: the stone counter shows the limit, and the storehouse raises it
+// for good once built.
+TEST(ShippedScriptingLevelsTest, TheDarkGrovesStoneCounterShowsTheLimitTheStorehouseRaises) {
+  gameleveltest::GameLevelWorld run(kShipped, 1, 0.05);
+  ASSERT_TRUE(run.loaded && run.world.LoadSceneNow("Level 11"));
+  for (int frame = 0; frame < 3; ++frame) run.world.Step();
+  engine::ui::Text* stone = nullptr;
+  for (auto* indicator : run.world.FindObjectsOfType<Level::ResourceIndicator>()) {
+    if (indicator->resource() && indicator->resource()->Name() == "Stone") {
+      stone = indicator->GetSceneObject().GetComponentInChildren<engine::ui::Text>();
+    }
+  }
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->GetText(), "2/8");
+  Vantor::Game::LevelObject::LevelObject* storehouse = nullptr;
+  for (auto* object : run.world.FindObjectsOfType<Vantor::Game::LevelObject::LevelObject>()) {
+    if (object->GetSceneObject().Name() == "Storehouse") storehouse = object;
+  }
+  ASSERT_NE(storehouse, nullptr);
+  storehouse->SetCurrentStateName("Built");
+  EXPECT_EQ(stone->GetText(), "2/18");
 }
 
 }  // namespace
