@@ -11,17 +11,17 @@ namespace {
 
 using Vantor::Game::Bonuses::Bonus;
 
-const char* kAssets = R"([
+const char* kBonusReactionsAssets = R"([
   {"id": "bonuses/Sand", "type": "Bonus", "name": "Sand", "duration": 2},
   {"id": "bonuses/Feather", "type": "Bonus", "name": "Feather", "duration": 0.5}
 ])";
 
-const char* kStates = R"("states": [{"name": "Idle"}, {"name": "Running"}, {"name": "Finish"}, {"name": "Full"}, {"name": "Empty"}])";
+const char* kBonusReactionsStates = R"("states": [{"name": "Idle"}, {"name": "Running"}, {"name": "Finish"}, {"name": "Full"}, {"name": "Empty"}])";
 
 class BonusReactionsTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
   void BuildWith(const std::string& objects, const std::string& templates = "[]") {
-    Build(objects, kAssets, templates);
+    Build(objects, kBonusReactionsAssets, templates);
     world->Level()->SetStarted(true);
   }
   Bonus* BonusNamed(const std::string& id) const { return world->Asset<Bonus>("bonuses/" + id); }
@@ -29,7 +29,7 @@ class BonusReactionsTest : public ::testing::Test, protected taskstest::TaskTest
 };
 
 TEST_F(BonusReactionsTest, ASandglassRunsItsBonusFromItsTargetStateAndGoesIdleWhenTheBonusEnds) {
-  BuildWith(std::string(R"(, {"name": "Glass", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kStates +
+  BuildWith(std::string(R"(, {"name": "Glass", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kBonusReactionsStates +
             R"(}, {"type": "Sandglass", "sandglassBonus": "bonuses/Sand", "targetState": "Running"}]})");
   world->Frames(1);
   Object("Glass")->SetCurrentStateName("Running");
@@ -43,7 +43,7 @@ TEST_F(BonusReactionsTest, ASandglassRunsItsBonusFromItsTargetStateAndGoesIdleWh
 }
 
 TEST_F(BonusReactionsTest, ABushWorkerFinishesAtTheThirdUseOfItsBonusAndAgainAtEveryLaterUse) {
-  BuildWith(std::string(R"(, {"name": "Bush", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kStates +
+  BuildWith(std::string(R"(, {"name": "Bush", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kBonusReactionsStates +
             R"(}, {"type": "BushWorker", "numInQueue": 3, "tavessaBonus": "bonuses/Feather"}]})");
   world->Frames(1);
   for (const char* expected : {"Idle", "Idle", "Finish", "Finish"}) {
@@ -56,7 +56,7 @@ TEST_F(BonusReactionsTest, ABushWorkerFinishesAtTheThirdUseOfItsBonusAndAgainAtE
 }
 
 TEST_F(BonusReactionsTest, AContainerControllerRecreatesOnlyTheContainerThatWasDestroyedAndResetsTheOthers) {
-  const std::string jar = std::string(R"("components": [{"type": "LevelObject", "currentStateName": "Full", )") + kStates + "}]}";
+  const std::string jar = std::string(R"("components": [{"type": "LevelObject", "currentStateName": "Full", )") + kBonusReactionsStates + "}]}";
   BuildWith(R"(, {"id": "jar1", "name": "Jar 1", )" + jar + R"(, {"id": "jar2", "name": "Jar 2", "position": [2, 0], )" + jar +
             R"(, {"id": "jar3", "name": "Jar 3", "position": [4, 0], )" + jar + R"(, {"name": "Keeper", "components": [
               {"type": "ContainerController", "bonus": "bonuses/Sand", "initialState": "Full",

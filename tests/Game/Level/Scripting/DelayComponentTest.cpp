@@ -10,7 +10,7 @@
 namespace {
 
 // A lamp whose states run A -(2 s)-> B -(3 s)-> C; D has no entry.
-const char* kLamp = R"(, {"name": "Lamp", "components": [
+const char* kDelayComponentLamp = R"(, {"name": "Lamp", "components": [
     {"type": "LevelObject", "currentStateName": "Off", "states": [{"name": "Off"}, {"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]},
     {"type": "DelayComponent", "stateDelays": [{"state": "A", "delay": 2}, {"state": "B", "delay": 3}, {"state": "C", "delay": 0}]}]})";
 
@@ -32,7 +32,7 @@ TEST_F(DelayComponentTest, EachDelayLeadsToTheNextEntrysStateAndAnInterruptingSt
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    Build(kLamp);
+    Build(kDelayComponentLamp);
     float now = 0.0f;
     size_t nextEnter = 0;
     for (const auto& [at, expected] : test.expect) {

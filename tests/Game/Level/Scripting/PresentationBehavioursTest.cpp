@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* kAssets = R"([
+const char* kPresentationAssets = R"([
   {"id": "animators/Plain", "type": "AnimatorController",
    "parameters": [{"name": "Direction", "type": "Float"}, {"name": "Move", "type": "Float"}], "layers": [{"name": "Base", "defaultState": "Idle", "states": [
     {"name": "Idle", "length": 1, "loop": true}]}]}
@@ -25,7 +25,7 @@ const char* kAssets = R"([
 
 class PresentationBehavioursTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
-  void BuildWith(const std::string& objects) { Build(objects, kAssets); }
+  void BuildWith(const std::string& objects) { Build(objects, kPresentationAssets); }
   template <class T>
   T* On(const std::string& name) const {
     return Component<T>(name);

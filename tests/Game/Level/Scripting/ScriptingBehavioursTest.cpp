@@ -17,10 +17,10 @@ class ScriptingBehavioursTest : public ::testing::Test, protected taskstest::Tas
   void Enter(const std::string& name, const std::string& state) { Object(name)->SetCurrentStateName(state); }
 };
 
-const char* kStates = R"("states": [{"name": "Idle"}, {"name": "Open"}, {"name": "Shut"}, {"name": "Lit"}, {"name": "Final"}])";
+const char* kScriptingStates = R"("states": [{"name": "Idle"}, {"name": "Open"}, {"name": "Shut"}, {"name": "Lit"}, {"name": "Final"}])";
 
 TEST_F(ScriptingBehavioursTest, ADelayProEntryRemovesItsObjectAfterTheDelayAndAnotherMovesItOn) {
-  Build(std::string(R"(, {"name": "Door", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kStates + R"(},
+  Build(std::string(R"(, {"name": "Door", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kScriptingStates + R"(},
       {"type": "DelayComponentPro", "stateDelays": [{"state1": "Open", "delay": 1.5, "state2": "Destroy"},
                                                      {"state1": "Lit", "delay": 1, "state2": "Shut"}]}]})");
   Enter("Door", "Lit");
@@ -34,8 +34,8 @@ TEST_F(ScriptingBehavioursTest, ADelayProEntryRemovesItsObjectAfterTheDelayAndAn
 }
 
 TEST_F(ScriptingBehavioursTest, AStateSwitcherUsesTheFirstPairOfAStateAndScalableAndPayingObjectsReactToTheirStates) {
-  Build(std::string(R"(, {"id": "lamp", "name": "Lamp", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kStates +
-        R"(}]}, {"name": "Lever", "components": [{"type": "LevelObject", "currentStateName": "Idle", )" + kStates + R"(},
+  Build(std::string(R"(, {"id": "lamp", "name": "Lamp", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kScriptingStates +
+        R"(}]}, {"name": "Lever", "components": [{"type": "LevelObject", "currentStateName": "Idle", )" + kScriptingStates + R"(},
       {"type": "StateSwitcher", "targetObject": "#lamp/LevelObject",
        "pairsStates": [{"state1": "Open", "state2": "Lit"}, {"state1": "Open", "state2": "Shut"}]},
       {"type": "ScalableObject", "targetState": "Final", "targetScale": [2, 3, 1]},
@@ -100,7 +100,7 @@ TEST_F(ScriptingBehavioursTest, AMoneyBoxLetsOutItsTemplatesAtTheirPointsInTheir
       {"type": "LevelObject", "currentStateName": "Idle", "states": [{"name": "Idle"}, {"name": "Shining"}]}]}},
     {"id": "test/Sparks", "object": {"name": "Sparks"}}
   ])";
-  Build(std::string(R"(, {"name": "Box", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kStates + R"(},
+  Build(std::string(R"(, {"name": "Box", "components": [{"type": "LevelObject", "currentStateName": "Idle", )") + kScriptingStates + R"(},
       {"type": "MoneyBox", "particles": "test/Sparks", "spawnablePrefabs": [
         {"prefab": "test/Coin", "spawnPoint": "#left", "state": "Shining"},
         {"prefab": "test/Coin", "spawnPoint": "#right"}]}],

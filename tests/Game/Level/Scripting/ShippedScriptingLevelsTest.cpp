@@ -15,13 +15,13 @@
 
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kScriptingShipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 // Level 12's thorn bush stands only on the hard difficulty, and the level is won on every one.
 TEST(ShippedScriptingLevelsTest, TheMerchantsRoadHasItsThornBushOnlyOnHardAndIsWonOnEveryDifficulty) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    gameleveltest::GameLevelWorld run(kShipped, mode, 0.05);
+    gameleveltest::GameLevelWorld run(kScriptingShipped, mode, 0.05);
     ASSERT_TRUE(run.loaded && run.world.LoadSceneNow("Level 12"));
     run.world.Step();
     run.world.Step();
@@ -45,7 +45,7 @@ TEST(ShippedScriptingLevelsTest, TheMerchantsRoadHasItsThornBushOnlyOnHardAndIsW
 // Level 11 keeps its stock limits: the stone counter shows the limit, and the storehouse raises it
 // for good once built.
 TEST(ShippedScriptingLevelsTest, TheDarkGrovesStoneCounterShowsTheLimitTheStorehouseRaises) {
-  gameleveltest::GameLevelWorld run(kShipped, 1, 0.05);
+  gameleveltest::GameLevelWorld run(kScriptingShipped, 1, 0.05);
   ASSERT_TRUE(run.loaded && run.world.LoadSceneNow("Level 11"));
   for (int frame = 0; frame < 3; ++frame) run.world.Step();
   engine::ui::Text* stone = nullptr;

@@ -13,14 +13,14 @@ using Vantor::Game::LevelObject::Components::BonusActivator::BonusActivatorCompo
 using Vantor::Game::LevelObject::Components::BonusActivator::BonusActivatorComponentEventType;
 
 // A short and a long bonus; a trigger that fires when an activation leaves exactly two running.
-const char* kAssets = R"([
+const char* kBonusActivatorAssets = R"([
   {"id": "bonuses/Short", "type": "Bonus", "name": "Short", "duration": 1},
   {"id": "bonuses/Long", "type": "Bonus", "name": "Long", "duration": 30},
   {"id": "triggers/TwoRunning", "type": "BonusActivatorComponentTrigger", "eventType": "BonusActivated", "targetType": "TriggerOwner",
    "activeBonusesCountValue": {"comparsionType": "Equal", "value": 2}}
 ])";
 
-std::string Shrine(const std::string& type) {
+std::string BonusActivatorShrine(const std::string& type) {
   return R"(, {"name": "Shrine", "components": [
       {"type": "LevelObject", "currentStateName": "Dark", "states": [{"name": "Dark"},
         {"name": "Lit", "stateTransitions": [{"trigger": "triggers/TwoRunning", "states": [{"targetStateName": "Blessed"}]}]},
@@ -45,7 +45,7 @@ TEST_F(BonusActivatorComponentTest, LeavingADeactivateWithComponentStateEndsTheB
   } cases[] = {{"DeactivateWithComponent", false, 1}, {"OnlyActivate", true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    Build(Shrine(c.type), kAssets);
+    Build(BonusActivatorShrine(c.type), kBonusActivatorAssets);
     world->Level()->SetStarted(true);
     leveltest::EventLog<BonusActivatorComponentEvent> events;
     Object("Shrine")->SetCurrentStateName("Lit");

@@ -9,7 +9,7 @@
 namespace {
 
 // State A shows x and y, state B shows y and z, state C shows nothing.
-const char* kSign = R"(, {"name": "Sign", "components": [
+const char* kStatedSign = R"(, {"name": "Sign", "components": [
     {"type": "LevelObject", "currentStateName": "C", "states": [{"name": "A"}, {"name": "B"}, {"name": "C"}]},
     {"type": "StatedGameObjectsComponent", "componentStates": [
       {"levelObjectStatesList": ["A"], "gameObjects": ["#x", "#y"]},
@@ -29,7 +29,7 @@ class StatedGameObjectsComponentTest : public ::testing::Test, protected taskste
 };
 
 TEST_F(StatedGameObjectsComponentTest, EachStateShowsItsObjectsAndObjectsInBothStatesStayOn) {
-  Build(kSign);
+  Build(kStatedSign);
   const struct {
     const char* state;
     const char* shown;

@@ -13,13 +13,13 @@ using Vantor::Game::LevelObject::Components::Tween::TweenComponentEvent;
 using Vantor::Game::LevelObject::Components::Tween::TweenComponentEventType;
 
 // A bell that grows to twice its size over a second, then rises by one unit over another.
-const char* kAssets = R"([
+const char* kTweenAssets = R"([
   {"id": "tweens/Ring", "type": "StepsScriptableTween", "steps": [
     {"kind": "Scale", "to": [2, 2, 1], "duration": 1, "ease": "Linear"},
     {"kind": "Move", "to": [0, 1, 0], "duration": 1, "ease": "Linear"}]}
 ])";
 
-const char* kBell = R"(, {"name": "Bell", "position": [3, 0], "components": [
+const char* kTweenBell = R"(, {"name": "Bell", "position": [3, 0], "components": [
     {"type": "LevelObject", "currentStateName": "Still", "states": [{"name": "Still"}, {"name": "Ringing"}]},
     {"type": "TweenComponent", "componentStates": [{"levelObjectStatesList": ["Ringing"], "scriptableTween": "tweens/Ring"}]}]})";
 
@@ -30,7 +30,7 @@ class TweenComponentTest : public ::testing::Test, protected taskstest::TaskTest
 };
 
 TEST_F(TweenComponentTest, TheStatesAnimationStopsAtTimeScaleZeroAndRunsToItsEndAtOne) {
-  Build(kBell, kAssets);
+  Build(kTweenBell, kTweenAssets);
   leveltest::EventLog<TweenComponentEvent> events;
   Object("Bell")->SetCurrentStateName("Ringing");
   EXPECT_EQ(events.subtypes, std::vector<TweenComponentEventType>{TweenComponentEventType::TweenStart});
@@ -55,7 +55,7 @@ TEST_F(TweenComponentTest, TheStatesAnimationStopsAtTimeScaleZeroAndRunsToItsEnd
 }
 
 TEST_F(TweenComponentTest, LeavingTheStateKillsTheAnimationWithoutCompletingIt) {
-  Build(kBell, kAssets);
+  Build(kTweenBell, kTweenAssets);
   leveltest::EventLog<TweenComponentEvent> events;
   Object("Bell")->SetCurrentStateName("Ringing");
   Seconds(0.5f);

@@ -9,14 +9,14 @@ namespace {
 
 using Vantor::Game::LevelObject::Components::UIElementsPositions::UIElementsPositionsComponent;
 
-const char* kTemplates = R"([
+const char* kUIElementsTemplates = R"([
   {"id": "hud/Mark", "object": {"name": "Mark"}},
   {"id": "hud/Number", "object": {"name": "Number"}}
 ])";
 
 // In "Open" the mark goes 2 units up (listed twice: the first wins) and numbers 1 unit right;
 // "Closed" places nothing.
-const char* kGate = R"(, {"name": "Gate", "components": [
+const char* kUIElementsGate = R"(, {"name": "Gate", "components": [
     {"type": "LevelObject", "currentStateName": "Open", "states": [{"name": "Open"}, {"name": "Closed"}]},
     {"type": "UIElementsPositionsComponent", "componentStates": [{"levelObjectStatesList": ["Open"], "elementsPositions": [
       {"elementPrefab": "hud/Mark", "elementPosition": [0, 2, 0], "elementScale": [0.5, 0.5, 1]},
@@ -30,7 +30,7 @@ class UIElementsPositionsComponentTest : public ::testing::Test, protected tasks
 
 TEST_F(UIElementsPositionsComponentTest, EachStateGivesItsPlacementsTheFirstOfATemplateListedTwiceWithAWarning) {
   const int warnings = engine::Log::WarningCount();
-  Build(kGate, "[]", kTemplates);
+  Build(kUIElementsGate, "[]", kUIElementsTemplates);
   EXPECT_GT(engine::Log::WarningCount(), warnings);
   EXPECT_NE(engine::Log::LastWarning().find("listed twice"), std::string::npos);
   auto* positions = Component<UIElementsPositionsComponent>("Gate");

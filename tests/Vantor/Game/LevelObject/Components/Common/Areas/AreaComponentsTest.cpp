@@ -23,7 +23,7 @@ using Vantor::Game::LevelObject::Components::Visibility::VisibilityComponent;
 using Vantor::Game::LevelObject::Components::Visibility::VisibilityComponentEvent;
 using Vantor::Game::LevelObject::Components::Visibility::VisibilityComponentEventType;
 
-const char* kAssets = R"([
+const char* kAreaAssets = R"([
   {"id": "tasks/Dig", "type": "Task", "taskCostsNew": [{"resource": "resources/Wood", "resourceCount": 3}]},
   {"id": "triggers/ThreeTicks", "type": "HealthAreaComponentTrigger", "eventType": "Modified", "targetType": "TriggerOwner",
    "modifyTimesCounterValue": {"comparsionType": "MoreOrEqual", "value": 3}},
@@ -33,7 +33,7 @@ const char* kAssets = R"([
 
 // An area object at (x, 0) with one circle of radius 2 around it, "On" or "Off"; `component` is the
 // area kind and `extra` its state's own fields.
-std::string AreaObject(const std::string& name, float x, const std::string& component, const std::string& extra,
+std::string AreaTestObject(const std::string& name, float x, const std::string& component, const std::string& extra,
                        const std::string& side = "AllObjectsInArea", const std::string& transitions = "") {
   return R"(, {"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0], "components": [
       {"type": "LevelObject", "currentStateName": "On", "states": [{"name": "On")" + transitions + R"(}, {"name": "Off"}]},
@@ -42,7 +42,7 @@ std::string AreaObject(const std::string& name, float x, const std::string& comp
 }
 
 // A receiving object at (x, 0) tagged `tag`.
-std::string Receiver(const std::string& name, float x, const std::string& component, const std::string& extra = "",
+std::string AreaTestReceiver(const std::string& name, float x, const std::string& component, const std::string& extra = "",
                      const std::string& tag = "rock", const std::string& transitions = "") {
   return R"(, {"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0], "components": [
       {"type": "LevelObject", "tagCollection": [")" + tag + R"("], "currentStateName": "Stand", "states": [
@@ -53,7 +53,7 @@ std::string Receiver(const std::string& name, float x, const std::string& compon
 class AreaComponentsTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
   void Build(const std::string& objects) {
-    TaskTestLevel::Build(objects, kAssets);
+    TaskTestLevel::Build(objects, kAreaAssets);
     world->Frames(1);  // the areas' end-of-frame step after the objects announced themselves
   }
   void Switch(const std::string& name, const std::string& state) {
@@ -71,10 +71,10 @@ class AreaComponentsTest : public ::testing::Test, protected taskstest::TaskTest
 };
 
 TEST_F(AreaComponentsTest, HideAreasAreCountedOnceAndAShowAreaOrTheLastHideGoingMakesTheObjectVisible) {
-  Build(AreaObject("Fog1", 5, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
-        AreaObject("Fog2", 6, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
-        AreaObject("Torch", 5.5f, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Show")") +
-        Receiver("Rock", 5.5f, "VisibilityComponent") + Receiver("Far", 20, "VisibilityComponent"));
+  Build(AreaTestObject("Fog1", 5, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
+        AreaTestObject("Fog2", 6, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
+        AreaTestObject("Torch", 5.5f, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Show")") +
+        AreaTestReceiver("Rock", 5.5f, "VisibilityComponent") + AreaTestReceiver("Far", 20, "VisibilityComponent"));
   // The lit torch among the fogs keeps the rock visible at the start.
   ASSERT_TRUE(Visible("Rock"));
   leveltest::EventLog<VisibilityComponentEvent> events;
@@ -105,8 +105,8 @@ TEST_F(AreaComponentsTest, HideAreasAreCountedOnceAndAShowAreaOrTheLastHideGoing
 }
 
 TEST_F(AreaComponentsTest, AHideAreaDestroyedWithAnObjectInsideLeavesItVisibleWithoutDanglingEntries) {
-  Build(AreaObject("Fog", 5, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
-        Receiver("Rock", 5.5f, "VisibilityComponent"));
+  Build(AreaTestObject("Fog", 5, "VisibilityAreaComponent", R"(, "visibilityAreaEffect": "Hide")") +
+        AreaTestReceiver("Rock", 5.5f, "VisibilityComponent"));
   ASSERT_FALSE(Visible("Rock"));
   leveltest::EventLog<VisibilityComponentEvent> events;
   world->world.Destroy(world->Object("Fog"));
@@ -117,9 +117,9 @@ TEST_F(AreaComponentsTest, AHideAreaDestroyedWithAnObjectInsideLeavesItVisibleWi
 }
 
 TEST_F(AreaComponentsTest, AHealthAreaTicksEveryIntervalNeverBelowZeroAndItsCounterTriggerFiresAtTheThirdTick) {
-  Build(AreaObject("Swamp", 5, "HealthAreaComponent", R"(, "healthModifier": -5, "timeInterval": 2)", "AllObjectsInArea",
+  Build(AreaTestObject("Swamp", 5, "HealthAreaComponent", R"(, "healthModifier": -5, "timeInterval": 2)", "AllObjectsInArea",
                    R"(, "stateTransitions": [{"trigger": "triggers/ThreeTicks", "states": [{"targetStateName": "Off"}]}])") +
-        Receiver("Rock", 5.5f, "HealthComponent", R"(, "stateType": "BaseHealth", "maximumHealth": 12)"));
+        AreaTestReceiver("Rock", 5.5f, "HealthComponent", R"(, "stateType": "BaseHealth", "maximumHealth": 12)"));
   HealthComponent& health = *Component<HealthComponent>("Rock");
   EXPECT_EQ(health.CurrentHealth(), 12.0f);
   const struct {
@@ -140,9 +140,9 @@ TEST_F(AreaComponentsTest, AHealthAreaTicksEveryIntervalNeverBelowZeroAndItsCoun
 }
 
 TEST_F(AreaComponentsTest, EachPressOnADamagedByClickObjectTakesItsDamageUntilItBreaks) {
-  Build(Receiver("Wall", 5, "HealthComponent", R"(, "stateType": "DamagedByClick", "maximumHealth": 10, "clickDamage": 3)", "rock",
+  Build(AreaTestReceiver("Wall", 5, "HealthComponent", R"(, "stateType": "DamagedByClick", "maximumHealth": 10, "clickDamage": 3)", "rock",
                  R"(, "stateTransitions": [{"trigger": "triggers/Broken", "states": [{"targetStateName": "Broken"}]}])") +
-        Receiver("Other", 8, "HealthComponent", R"(, "stateType": "DamagedByClick", "maximumHealth": 10, "clickDamage": 3)"));
+        AreaTestReceiver("Other", 8, "HealthComponent", R"(, "stateType": "DamagedByClick", "maximumHealth": 10, "clickDamage": 3)"));
   HealthComponent& wall = *Component<HealthComponent>("Wall");
   const auto press = [&](const std::string& name, Vantor::Game::Level::LevelMouseEventType type) {
     Vantor::Common::Events::EventManager::Instance()->DispatchEvent(Vantor::Game::Level::LevelMouseEvent(type, Object(name)));
@@ -163,12 +163,12 @@ TEST_F(AreaComponentsTest, EachPressOnADamagedByClickObjectTakesItsDamageUntilIt
 }
 
 TEST_F(AreaComponentsTest, CostAreasAddToTaggedObjectsTasksAndSwitchedOffTakeBackOnlyTheirOwn) {
-  Build(AreaObject("Quarry", 5, "TaskCostModifierAreaComponent",
+  Build(AreaTestObject("Quarry", 5, "TaskCostModifierAreaComponent",
                    R"(, "additionalCosts": [{"resource": "resources/Stone", "resourceCount": 2}])") +
-        AreaObject("Cliff", 6, "TaskCostModifierAreaComponent",
+        AreaTestObject("Cliff", 6, "TaskCostModifierAreaComponent",
                    R"(, "additionalCosts": [{"resource": "resources/Stone", "resourceCount": 1}])") +
-        Receiver("Rock", 5.5f, "TaskCostModifierComponent") + Receiver("Tree", 5.5f, "TaskCostModifierComponent", "", "tree") +
-        Receiver("Far", 20, "TaskCostModifierComponent"));
+        AreaTestReceiver("Rock", 5.5f, "TaskCostModifierComponent") + AreaTestReceiver("Tree", 5.5f, "TaskCostModifierComponent", "", "tree") +
+        AreaTestReceiver("Far", 20, "TaskCostModifierComponent"));
   EXPECT_EQ(ExtraStone("Rock"), 3);
   EXPECT_EQ(ExtraStone("Tree"), 0);  // no shared tag
   EXPECT_EQ(ExtraStone("Far"), 0);   // outside
