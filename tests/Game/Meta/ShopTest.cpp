@@ -26,11 +26,11 @@ namespace {
 using Meta::EquipItem;
 using Meta::ShopWindow;
 
-const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kShopContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 class ShopTest : public ::testing::Test {
  protected:
-  ShopTest() : run(kContent, 1, 0.05) {}
+  ShopTest() : run(kShopContent, 1, 0.05) {}
 
   void Money(int money) { run.Player()->SavePersistentResourceCount("Money", static_cast<float>(money)); }
   float Counter(const std::string& name) const { return run.Player()->GetPersistentResourceCount(name); }

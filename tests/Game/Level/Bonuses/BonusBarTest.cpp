@@ -27,12 +27,12 @@ using Level::Bonuses::BonusButtonEvent;
 using Level::Bonuses::BonusButtonEventType;
 using Level::Bonuses::BonusesController;
 
-const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kBonusBarContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 // A shipped level run in frames of a twentieth of a second, with the player's counters set first.
 class BonusBarRun {
  public:
-  BonusBarRun(const std::string& scene, const std::map<std::string, float>& counters) : run(kContent, 1, 0.05) {
+  BonusBarRun(const std::string& scene, const std::map<std::string, float>& counters) : run(kBonusBarContent, 1, 0.05) {
     for (const auto& [name, count] : counters) run.Player()->SavePersistentResourceCount(name, count);
     built = run.loaded && run.world.LoadSceneNow(scene);
     EXPECT_TRUE(built) << run.database.Errors().Text();

@@ -24,7 +24,7 @@ namespace {
 using Level::Bonuses::BonusButton;
 using Vantor::Game::Bonuses::Bonus;
 
-const char* kAssets = R"([
+const char* kBonusControlsAssets = R"([
   {"id": "resources/Gold", "type": "Resource", "name": "Gold"},
   {"id": "resources/Upgrade", "type": "Resource", "name": "Upgrade", "persistent": true},
   {"id": "bonuses/Paid", "type": "LevelTimeSpeedBonus", "name": "Paid", "duration": 2, "speedModifier": 0.5,
@@ -39,7 +39,7 @@ const char* kAssets = R"([
    "onLevelResources": [{"resource": "resources/Gold", "count": 3, "resourceLimit": 100}]}
 ])";
 
-const char* kObjects = R"(
+const char* kBonusControlsObjects = R"(
   {"id": "canvas", "name": "Canvas", "components": [{"type": "RectTransform"},
     {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "referenceResolution": [1920, 1080]}], "children": [
     {"id": "btn", "name": "Paid button", "components": [{"type": "RectTransform", "sizeDelta": [96, 96]}, {"type": "Image"},
@@ -54,8 +54,8 @@ class BonusControlsTest : public ::testing::Test {
  protected:
   void Build(float upgrade = 0.0f) {
     leveltest::LevelContent content;
-    content.assets = kAssets;
-    content.objects = gameleveltest::LevelScene("levels/T", kObjects);
+    content.assets = kBonusControlsAssets;
+    content.objects = gameleveltest::LevelScene("levels/T", kBonusControlsObjects);
     run = std::make_unique<gameleveltest::GameLevelWorld>(content, 1, 0.05);
     run->Player()->SavePersistentResourceCount("Upgrade", upgrade);
     ASSERT_TRUE(run->Build()) << run->database.Errors().Text();

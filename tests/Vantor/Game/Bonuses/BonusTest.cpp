@@ -22,7 +22,7 @@ using Vantor::Game::LevelObject::Components::Runner::RunnerComponent;
 using Vantor::Game::LevelObject::Components::Work::WorkComponent;
 
 // Bonuses of every kind, as a level authors them, with the shipped worker template as their target.
-const char* kAssets = R"([
+const char* kBonusTestAssets = R"([
   {"id": "bonuses/Gold10", "type": "LevelTimeSpeedBonus", "duration": 10, "speedModifier": 0.5,
    "costs": [{"resource": "resources/Wood", "resourceCount": 5}, {"resource": "resources/Porter", "resourceCount": 1}]},
   {"id": "bonuses/Dear", "type": "LevelTimeSpeedBonus", "duration": 10, "speedModifier": 0.5,
@@ -45,7 +45,7 @@ const char* kAssets = R"([
   {"id": "triggers/AnyStarts", "type": "BonusTrigger", "eventType": "Activated"}
 ])";
 
-const char* kTemplates = R"([
+const char* kBonusTestTemplates = R"([
   {"id": "test/Field", "object": {"name": "Field", "components": [
     {"type": "LevelObject", "tagCollection": ["field"], "currentStateName": "Grow", "states": [{"name": "Grow"}]},
     {"type": "ResourceValueProducerComponent", "componentStates": [
@@ -53,7 +53,7 @@ const char* kTemplates = R"([
        "resourceValues": [{"resource": "resources/Wood", "count": 1}]}]}]}}
 ])";
 
-std::string Describe(const BonusEvent& event) {
+std::string BonusTestDescribe(const BonusEvent& event) {
   return std::string(event.EventSubtype() == BonusEventType::Activated ? "on " : "off ") + event.Target()->Name();
 }
 
@@ -63,9 +63,9 @@ class BonusTest : public ::testing::Test, protected taskstest::TaskTestLevel {
     Build(R"(, {"name": "Shrine", "template": "sites/Shrine", "position": [20, 0]},
              {"name": "Field", "template": "test/Field", "position": [10, 0]})" +
               Porter("Porter", 1),
-          kAssets, kTemplates);
+          kBonusTestAssets, kBonusTestTemplates);
     world->Level()->SetStarted(true);
-    log = std::make_unique<leveltest::EventLog<BonusEvent>>(Describe);
+    log = std::make_unique<leveltest::EventLog<BonusEvent>>(BonusTestDescribe);
   }
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
   Bonus* B(const std::string& name) const { return world->Asset<Bonus>("bonuses/" + name); }
