@@ -272,6 +272,8 @@ void World::TearDown(const std::vector<SceneObject*>& roots) {
 void World::DeleteObjects(const std::vector<SceneObject*>& roots) {
   std::unordered_set<const SceneObject*> doomed;
   std::unordered_set<const Behaviour*> doomedBehaviours;
+  std::unordered_set<Transform*> parents;
+  std::unordered_set<Scene*> scenes;
   for (SceneObject* root : roots) {
     std::vector<SceneObject*> subtree;
     PreOrder(*root, subtree);
@@ -283,11 +285,18 @@ void World::DeleteObjects(const std::vector<SceneObject*>& roots) {
     }
     Transform& t = root->GetTransform();
     if (t.Parent()) {
-      auto& siblings = t.Parent()->_children;
-      siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+      parents.insert(t.Parent());
       t._parent = nullptr;
     }
-    if (root->_scene) std::erase(root->_scene->_roots, root);
+    if (root->_scene) scenes.insert(root->_scene);
+  }
+  // Each list is swept once, however many of its entries go: tearing down a scene of many roots
+  // stays linear.
+  for (Transform* parent : parents) {
+    std::erase_if(parent->_children, [&](Transform* child) { return doomed.count(&child->GetSceneObject()) > 0; });
+  }
+  for (Scene* scene : scenes) {
+    std::erase_if(scene->_roots, [&](SceneObject* object) { return doomed.count(object) > 0; });
   }
   if (doomed.empty()) return;
   std::erase_if(_updateList, [&](Behaviour* b) { return doomedBehaviours.count(b) > 0; });
@@ -335,6 +344,11 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::LoadScene(const std::string& name) { _pendingScene = name; }
+
+std::string World::PendingSceneName() const {
+  if (!_pendingScene.empty()) return _pendingScene;
+  return _pendingLoad ? _pendingLoad->SceneName() : std::string();
+}
 
 bool World::LoadSceneNow(const std::string& name) {
   if (_sceneLoader && !_sceneLoader->HasScene(name)) {
