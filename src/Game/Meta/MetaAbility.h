@@ -26,6 +26,8 @@ class MetaAbility : public engine::Behaviour {
   void OnDestroyed() override;
 
   const ::Vantor::Game::Bonuses::Bonus* Bonus() const { return bonus; }
+  // Shows the panel with its bonus's name and description.
+  void Show();
 
   const ::Vantor::Game::Bonuses::Bonus* bonus = nullptr;
   engine::Ref<engine::ui::Text> titleText;

@@ -136,6 +136,26 @@ TEST_F(ShopTest, ReenteringTheMapCountsTheWornItemsAgainAndKeepsTheSetBonuses) {
   }
 }
 
+TEST_F(ShopTest, AVisitOfTheMapWithoutOpeningTheShopKeepsTheCountersToo) {
+  Money(1000);
+  OpenShop();
+  for (const char* item : {"WorkHelmet", "WorkBody", "WorkLegs", "WorkLeftHand"}) BuyOrWear(item);
+  ASSERT_FLOAT_EQ(Counter("Work"), 4.0f);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  run.Frames(5);
+  EXPECT_FLOAT_EQ(Counter("Work"), 4.0f);
+  // Opening the shop later shows the set bonuses reached.
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Shop button")->Press();
+  run.Frames(1);
+  auto* controller = testsupport::ComponentOnAny<Meta::MetaAbilityController>(run.world, "Shop");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->initedGroups, 5);
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Shop screen")->ActiveSelf());
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Ability CheapBuild")->ActiveSelf());
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Ability FreezeGoods")->ActiveSelf());
+  EXPECT_FALSE(testsupport::FindAny(run.world, "Ability ResetCooldowns")->ActiveSelf());
+}
+
 TEST_F(ShopTest, FourLuckyItemsReachTheThreeAndFourItemBonusesButNotTheFullSet) {
   Money(1000);
   int fullSets = 0;
