@@ -22,14 +22,20 @@ void MetaAbility::OnCreated() {
     if (bonus && reached == bonus) Show();
   });
   _listening = true;
-  GetSceneObject().SetActive(false);
+  if (!_shown) GetSceneObject().SetActive(false);
 }
 
 void MetaAbility::Show() {
   if (!bonus) return;
   if (auto* text = titleText.Get()) text->SetText(LocalizationManager::GetString(bonus->Name()));
   if (auto* text = descriptionText.Get()) text->SetText(LocalizationManager::GetString("Active_" + bonus->Name()));
+  _shown = true;
   GetSceneObject().SetActive(true);
+}
+
+void MetaAbility::Hide() {
+  _shown = false;
+  GetSceneObject().SetActive(false);
 }
 
 void MetaAbility::OnDestroyed() {

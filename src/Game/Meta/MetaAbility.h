@@ -28,6 +28,7 @@ class MetaAbility : public engine::Behaviour {
   const ::Vantor::Game::Bonuses::Bonus* Bonus() const { return bonus; }
   // Shows the panel with its bonus's name and description.
   void Show();
+  void Hide();
 
   const ::Vantor::Game::Bonuses::Bonus* bonus = nullptr;
   engine::Ref<engine::ui::Text> titleText;
@@ -35,6 +36,8 @@ class MetaAbility : public engine::Behaviour {
 
  private:
   bool _listening = false;
+  // Shown by Show: a panel made live by being shown does not hide itself when it is created.
+  bool _shown = false;
   int _unlockedKey = 0;
 };
 

@@ -43,7 +43,7 @@ void MetaAbilityController::UpdateAbilities() {
   if (initedGroups < PartsCount) return;
   engine::Log::Message("UpdateAbils");
   for (const auto& ability : metaAbilities) {
-    if (ability) ability->GetSceneObject().SetActive(false);
+    if (ability) ability->Hide();
   }
   profile = ActiveMetaProfile();
   equip.clear();
