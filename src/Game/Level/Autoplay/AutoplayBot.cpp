@@ -12,6 +12,8 @@
 #include "Game/Map/MapScrollerButton.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
+#include "Vantor/Game/LevelObject/Components/Health/HealthComponent.h"
+#include "Vantor/Game/LevelObject/Components/Visibility/VisibilityComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "engine/Log.h"
@@ -96,8 +98,28 @@ void AutoplayBot::PlayLevel() {
     return;
   }
   if (PickFromRing()) return;
+  if (StrikeDamageable()) return;
   if (UseBonus()) return;
   OrderNext();
+}
+
+bool AutoplayBot::StrikeDamageable() {
+  using Vantor::Game::LevelObject::Components::Health::HealthComponent;
+  using Vantor::Game::LevelObject::Components::Visibility::VisibilityComponent;
+  // A person taps what cracks under the pointer (a cracked rock on the road) until it breaks.
+  for (HealthComponent* health : engine::World::Current()->FindObjectsOfType<HealthComponent>()) {
+    LevelObject* object = health->LevelObject();
+    if (!object || !health->Active() || health->ClickDamage() <= 0.0f || health->CurrentHealth() <= 0.0f) continue;
+    const auto* visibility = object->GetSceneObject().GetComponent<VisibilityComponent>();
+    if (visibility && visibility->Active() && !visibility->Visible()) continue;
+    std::optional<engine::Vector2> point = ClickPoint(*object);
+    if (!point) continue;
+    _status = "taps " + object->GetSceneObject().Name();
+    ClickAt(*point);
+    Wait(kActionFrames);
+    return true;
+  }
+  return false;
 }
 
 bool AutoplayBot::UseBonus() {

@@ -52,6 +52,8 @@ class AutoplayBot : public engine::Behaviour {
   bool PlayMap();
   void OrderNext();
   bool PickFromRing();
+  // Taps an object that click damage breaks; true when it did.
+  bool StrikeDamageable();
   // Clicks a ready bonus button whose bonus the stock can pay for, as a person would.
   bool UseBonus();
   // Queues a move to the point, then a click there in the following frame.

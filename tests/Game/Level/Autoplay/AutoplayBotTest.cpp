@@ -84,6 +84,27 @@ TEST(AutoplayBotTest, WinsEveryShippedLevelWithinItsOneStarTimeByClicking) {
   }
 }
 
+TEST(AutoplayBotTest, DragsTheViewTowardsAnObjectBeyondThePicture) {
+  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.world.LoadSceneNow("Level 4"));
+  for (int i = 0; i < 4; ++i) run.world.Step();
+  auto* view = Presentation::MovableCamera::Find();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsInited());
+  // Zoomed all the way in and moved to the far left: the storehouse's site (x = 6) is out of sight.
+  for (int i = 0; i < 10; ++i) view->ZoomIn();
+  for (int i = 0; i < 100; ++i) view->MoveLeft();
+  engine::Camera* camera = view->GetCamera();
+  const float startX = camera->GetTransform().Position().x;
+  EXPECT_LT(startX + camera->OrthographicSize() * camera->Aspect(), 5.0f);
+  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+  for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+  ASSERT_TRUE(bot->Finished()) << bot->Status();
+  EXPECT_TRUE(run.GameLevel()->Complete());
+  EXPECT_GT(camera->GetTransform().Position().x, startX + 1.0f);
+}
+
 // Each bonus button the bot clicks; its clicks go through the pointer, as a person's do.
 struct UsedBonuses {
   UsedBonuses() { EventManager::Instance()->AddEventListener<Level::Bonuses::BonusButtonEvent>(this, &UsedBonuses::OnButton); }
@@ -115,27 +136,6 @@ TEST(AutoplayBotTest, ClicksTheReadyBonusButtonsAndEarnsTheStarTheyDecide) {
   }
 }
 
-TEST(AutoplayBotTest, DragsTheViewTowardsAnObjectBeyondThePicture) {
-  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
-  ASSERT_TRUE(run.loaded);
-  ASSERT_TRUE(run.world.LoadSceneNow("Level 4"));
-  for (int i = 0; i < 4; ++i) run.world.Step();
-  auto* view = Presentation::MovableCamera::Find();
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->IsInited());
-  // Zoomed all the way in and moved to the far left: the storehouse's site (x = 6) is out of sight.
-  for (int i = 0; i < 10; ++i) view->ZoomIn();
-  for (int i = 0; i < 100; ++i) view->MoveLeft();
-  engine::Camera* camera = view->GetCamera();
-  const float startX = camera->GetTransform().Position().x;
-  EXPECT_LT(startX + camera->OrthographicSize() * camera->Aspect(), 5.0f);
-  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
-  for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
-  ASSERT_TRUE(bot->Finished()) << bot->Status();
-  EXPECT_TRUE(run.GameLevel()->Complete());
-  EXPECT_GT(camera->GetTransform().Position().x, startX + 1.0f);
-}
-
 TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
@@ -153,9 +153,9 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   std::vector<std::string> buttons;
   for (const Map::LevelButton* button : map->LevelButtons()) buttons.push_back(button->LevelScene());
   EXPECT_EQ(played, buttons);
-  // All eleven levels of the campaign, the bonus level last: winning Level 10 hands over its key.
+  // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Bonus Level 1"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
@@ -165,7 +165,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 10; ++level) {
+  for (int level = 1; level <= 14; ++level) {
     Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
     result.SetComplete(true);
     result.SetStarsCount(2);
@@ -173,9 +173,12 @@ TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   run.Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(run.world.LoadSceneNow("Map"));
   for (int frame = 0; frame < 5; ++frame) run.world.Step();
-  // The map opens on Level 10; the bonus island lies beyond the right edge of the screen.
+  // The map opens on the last level; scrolled back to its start, the bonus island lies beyond the
+  // right edge of the screen.
   auto* view = run.world.FindObjectOfType<engine::ui::ScrollRect>();
   ASSERT_NE(view, nullptr);
+  view->SetNormalizedPosition({0.0f, view->NormalizedPosition().y});
+  run.world.Step();
   const float opened = view->NormalizedPosition().x;
   engine::SceneObject* bonus = run.world.Find("Bonus Level 1 button");
   ASSERT_NE(bonus, nullptr);

@@ -53,7 +53,7 @@ const char* kBonusTestTemplates = R"([
        "resourceValues": [{"resource": "resources/Wood", "count": 1}]}]}]}}
 ])";
 
-std::string DescribeBonusTestEvent(const BonusEvent& event) {
+std::string BonusTestDescribe(const BonusEvent& event) {
   return std::string(event.EventSubtype() == BonusEventType::Activated ? "on " : "off ") + event.Target()->Name();
 }
 
@@ -65,7 +65,7 @@ class BonusTest : public ::testing::Test, protected taskstest::TaskTestLevel {
               Porter("Porter", 1),
           kBonusTestAssets, kBonusTestTemplates);
     world->Level()->SetStarted(true);
-    log = std::make_unique<leveltest::EventLog<BonusEvent>>(DescribeBonusTestEvent);
+    log = std::make_unique<leveltest::EventLog<BonusEvent>>(BonusTestDescribe);
   }
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
   Bonus* B(const std::string& name) const { return world->Asset<Bonus>("bonuses/" + name); }
