@@ -85,7 +85,7 @@ def item_button(s, p, x):
         {"type": "Image", "sprite": "sprites/Shop/Slot"},
         {"type": "Button"},
         {"type": "ButtonClickSound", "audioData": "sounds/Click"},
-        {"type": "EquipButton", "equipButtonGroup": f"#row{p}/EquipButtonGroup", "equipItem": f"equipment/{name}",
+        {"type": "EquipButton", "equipButtonGroup": f"#group{p}/EquipButtonGroup", "equipItem": f"equipment/{name}",
          "selector": f"#sel{name}", "itemIcon": f"#icon{name}/Image", "priceText": f"#price{name}/Text",
          "priceTag": f"#tag{name}", "shop": "#shop/Shop"}],
         "children": [
@@ -101,10 +101,7 @@ def shop_template():
     for i, p in enumerate(PARTS):
         row_id = f"row{p}"
         y = 300 - i * 150
-        rows.append({"id": row_id, "name": f"Row {p}", "components": [
-            rect([0.5, 0.5], [-60, y], [700, 120]),
-            {"type": "EquipButtonGroup", "icon": f"#big{p}/Image", "setIcon": f"#setOf{p}/SetIcon",
-             "equipBtns": [f"#btn{s}{p}/EquipButton" for s in SETS]}],
+        rows.append({"id": row_id, "name": f"Row {p}", "components": [rect([0.5, 0.5], [-60, y], [700, 120])],
             "children": [label(f"Part{p}", f"shop_part_{p}", [-80, 50], [160, 30], 22, anchor=(0, 0.5)) | {"name": f"Part {p}"},
                          image(f"big{p}", f"sprites/Shop/Slot", [-80, -10], [80, 80], anchor=(0, 0.5), raycast=True,
                                extra=[{"type": "Button"}]),
@@ -166,10 +163,7 @@ def shop_template():
         a["children"][1]["components"][0]["pivot"] = [0, 0.5]
     screen = {"id": "screen", "name": "Shop screen", "active": False, "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "Image", "color": "#2B1E15CC"},
-        {"type": "MetaAbilityController", "equipTable": "equipment/Table",
-         "metaAbilities": [f"#ability{b}/MetaAbility" for b in BONUSES],
-         "equipGroups": [f"#row{p}/EquipButtonGroup" for p in PARTS]}],
+        {"type": "Image", "color": "#2B1E15CC"}],
         "children": [
             {"name": "Backdrop", "components": [rect([0.5, 0.5], [0, 0], [1860, 1020]), {"type": "Image", "sprite": "sprites/Shop/Backdrop"}]},
             label("Heading", "shop_title", [-480, 450], [760, 60], 44) | {"name": "Heading"},
@@ -197,11 +191,15 @@ def shop_template():
          "selectButtonSprites": ["sprites/Shop/EquipButtonHover", "sprites/Shop/EquipButton", "sprites/Shop/EquipButtonPressed"],
          "setIndicators": [f"#step{n}/SetIndicator" for n in (3, 4, 5)],
          "setIcons": [f"#setIcon{s}/SetIcon" for s in SETS],
-         "groups": [f"#row{p}/EquipButtonGroup" for p in PARTS]}],
+         "groups": [f"#group{p}/EquipButtonGroup" for p in PARTS]},
+        {"type": "MetaAbilityController", "equipTable": "equipment/Table",
+         "metaAbilities": [f"#ability{b}/MetaAbility" for b in BONUSES],
+         "equipGroups": [f"#group{p}/EquipButtonGroup" for p in PARTS]}],
         "children": [
             {"id": "shopButton", "name": "Shop button", "components": [
                 rect([1, 0], [-210, 190], [340, 84]), {"type": "Image", "sprite": "sprites/LevelUI/Button"},
-                {"type": "Button", "onClick": [{"target": "#screen", "component": "SceneObject", "method": "SetActive", "argument": True}]},
+                {"type": "Button", "onClick": [{"target": "#screen", "component": "SceneObject", "method": "SetActive", "argument": True},
+                                               {"target": "#shop", "component": "MetaAbilityController", "method": "UpdateAbilities"}]},
                 {"type": "ButtonClickSound", "audioData": "sounds/Click"}],
              "children": [label("ShopLabel", "map_shop", [0, 0], [300, 76], 34) | {"name": "Label"},
                           {"id": "notice", "name": "Affordable", "components": [
@@ -214,6 +212,11 @@ def shop_template():
              "children": [{"id": "arrowDialog", "name": "Dialog", "components": [
                  rect([0.5, 0.5], [-300, 60], [460, 110]), {"type": "Image", "sprite": "sprites/Shop/Panel"}],
                  "children": [label("ArrowText", "shop_tutorial_arrow", [0, 0], [420, 90], 24) | {"name": "Text"}]}]},
+            {"id": "groups", "name": "Part groups", "components": [{"type": "RectTransform"}],
+             "children": [{"id": f"group{p}", "name": f"Group {p}", "components": [
+                 {"type": "RectTransform"},
+                 {"type": "EquipButtonGroup", "icon": f"#big{p}/Image", "setIcon": f"#setOf{p}/SetIcon",
+                  "equipBtns": [f"#btn{s}{p}/EquipButton" for s in SETS]}]} for p in PARTS]},
             screen]}
     return {"templates": [{"id": "meta/Shop", "object": root}]}
 
@@ -246,5 +249,7 @@ if __name__ == "__main__":
     write("content/templates/meta/Shop.json",
           "// The shop of the world map: its button (with a mark while something is affordable), the purchase\n"
           "// tutorial's arrow, and the shop screen: the heroine's paper doll, the money, one row of item buttons\n"
-          "// per body part, the set bonuses reached, and the item panel that buys or wears an item.\n"
+          "// per body part, the set bonuses reached, and the item panel that buys or wears an item. The body\n"
+          "// parts' groups stand outside the screen: they count the worn items again at every visit of the\n"
+          "// map, whether the shop is opened or not.\n"
           "// Written by scripts/equipment_content.py.\n", shop_template())

@@ -19,12 +19,22 @@ void MetaAbility::Describe(engine::TypeDescription<MetaAbility>& d) {
 
 void MetaAbility::OnCreated() {
   _unlockedKey = MetaAbilityController::BonusUnlockedHandler.Add([this](const ::Vantor::Game::Bonuses::Bonus* reached) {
-    if (!bonus || reached != bonus) return;
-    if (auto* text = titleText.Get()) text->SetText(LocalizationManager::GetString(bonus->Name()));
-    if (auto* text = descriptionText.Get()) text->SetText(LocalizationManager::GetString("Active_" + bonus->Name()));
-    GetSceneObject().SetActive(true);
+    if (bonus && reached == bonus) Show();
   });
   _listening = true;
+  if (!_shown) GetSceneObject().SetActive(false);
+}
+
+void MetaAbility::Show() {
+  if (!bonus) return;
+  if (auto* text = titleText.Get()) text->SetText(LocalizationManager::GetString(bonus->Name()));
+  if (auto* text = descriptionText.Get()) text->SetText(LocalizationManager::GetString("Active_" + bonus->Name()));
+  _shown = true;
+  GetSceneObject().SetActive(true);
+}
+
+void MetaAbility::Hide() {
+  _shown = false;
   GetSceneObject().SetActive(false);
 }
 

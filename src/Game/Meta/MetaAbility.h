@@ -26,6 +26,9 @@ class MetaAbility : public engine::Behaviour {
   void OnDestroyed() override;
 
   const ::Vantor::Game::Bonuses::Bonus* Bonus() const { return bonus; }
+  // Shows the panel with its bonus's name and description.
+  void Show();
+  void Hide();
 
   const ::Vantor::Game::Bonuses::Bonus* bonus = nullptr;
   engine::Ref<engine::ui::Text> titleText;
@@ -33,6 +36,8 @@ class MetaAbility : public engine::Behaviour {
 
  private:
   bool _listening = false;
+  // Shown by Show: a panel made live by being shown does not hide itself when it is created.
+  bool _shown = false;
   int _unlockedKey = 0;
 };
 

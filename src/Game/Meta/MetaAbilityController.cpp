@@ -8,6 +8,7 @@
 #include "Game/Meta/MetaProfile.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "engine/Log.h"
+#include "engine/Methods.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Registration.h"
 
@@ -42,7 +43,7 @@ void MetaAbilityController::UpdateAbilities() {
   if (initedGroups < PartsCount) return;
   engine::Log::Message("UpdateAbils");
   for (const auto& ability : metaAbilities) {
-    if (ability) ability->GetSceneObject().SetActive(false);
+    if (ability) ability->Hide();
   }
   profile = ActiveMetaProfile();
   equip.clear();
@@ -56,13 +57,21 @@ void MetaAbilityController::UpdateAbilities() {
     equip[set] = count;
   }
   if (!equipTable) return;
+  // A panel that has never been shown has not listened yet (its screen may still be closed), so
+  // the panels of the reached bonuses are shown here as well as told.
+  const auto unlocked = [this](const ::Vantor::Game::Bonuses::Bonus* bonus) {
+    BonusUnlockedHandler.Raise(bonus);
+    for (const auto& ability : metaAbilities) {
+      if (ability && bonus && ability->Bonus() == bonus) ability->Show();
+    }
+  };
   for (const auto& [set, count] : equip) {
     for (const EquipSet& entry : equipTable->EquipSets()) {
       if (entry.Set() != set) continue;
-      if (count >= 3) BonusUnlockedHandler.Raise(entry.ThreeItems());
-      if (count >= 4) BonusUnlockedHandler.Raise(entry.FourItems());
+      if (count >= 3) unlocked(entry.ThreeItems());
+      if (count >= 4) unlocked(entry.FourItems());
       if (count >= 5) {
-        BonusUnlockedHandler.Raise(entry.FiveItems());
+        unlocked(entry.FiveItems());
         SetEquipedHandler.Raise();
       }
     }
@@ -72,3 +81,4 @@ void MetaAbilityController::UpdateAbilities() {
 }  // namespace Meta
 
 ENGINE_REGISTER_COMPONENT(Meta::MetaAbilityController, "MetaAbilityController")
+ENGINE_REGISTER_METHOD(Meta::MetaAbilityController, "UpdateAbilities", &Meta::MetaAbilityController::UpdateAbilities)

@@ -136,6 +136,39 @@ TEST_F(ShopTest, ReenteringTheMapCountsTheWornItemsAgainAndKeepsTheSetBonuses) {
   }
 }
 
+TEST_F(ShopTest, AVisitOfTheMapWithoutOpeningTheShopKeepsTheCountersToo) {
+  Money(1000);
+  OpenShop();
+  for (const char* item : {"WorkHelmet", "WorkBody", "WorkLegs", "WorkLeftHand"}) BuyOrWear(item);
+  ASSERT_FLOAT_EQ(Counter("Work"), 4.0f);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  run.Frames(5);
+  EXPECT_FLOAT_EQ(Counter("Work"), 4.0f);
+  // Opening the shop later shows the set bonuses reached.
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Shop button")->Press();
+  run.Frames(1);
+  auto* controller = testsupport::ComponentOnAny<Meta::MetaAbilityController>(run.world, "Shop");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->initedGroups, 5);
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Shop screen")->ActiveSelf());
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Ability CheapBuild")->ActiveSelf());
+  EXPECT_TRUE(testsupport::FindAny(run.world, "Ability FreezeGoods")->ActiveSelf());
+  EXPECT_FALSE(testsupport::FindAny(run.world, "Ability ResetCooldowns")->ActiveSelf());
+}
+
+TEST_F(ShopTest, OpenedByItsButtonTheShopShowsEveryReachedStepOfAFullSet) {
+  Money(1000);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  run.Frames(5);
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Shop button")->Press();
+  run.Frames(3);
+  for (const char* item : {"SpeedHelmet", "SpeedRightHand", "SpeedLeftHand", "SpeedBody", "SpeedLegs"}) BuyOrWear(item);
+  for (const char* bonus : {"HasteRun", "SlowTime", "Rewind"}) {
+    EXPECT_TRUE(testsupport::FindAny(run.world, std::string("Ability ") + bonus)->ActiveSelf()) << bonus;
+  }
+  EXPECT_FALSE(testsupport::FindAny(run.world, "Ability CheapBuild")->ActiveSelf());
+}
+
 TEST_F(ShopTest, FourLuckyItemsReachTheThreeAndFourItemBonusesButNotTheFullSet) {
   Money(1000);
   int fullSets = 0;
@@ -150,6 +183,8 @@ TEST_F(ShopTest, FourLuckyItemsReachTheThreeAndFourItemBonusesButNotTheFullSet) 
   EXPECT_FALSE(shown("ResetCooldowns"));
   EXPECT_EQ(fullSets, 0);
   BuyOrWear("LuckyLegs");
+  EXPECT_TRUE(shown("LuckyCharm"));
+  EXPECT_TRUE(shown("Rewind"));
   EXPECT_TRUE(shown("ResetCooldowns"));
   EXPECT_EQ(fullSets, 1);
   Meta::MetaAbilityController::SetEquipedHandler.Remove(key);
