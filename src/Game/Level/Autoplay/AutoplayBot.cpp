@@ -87,9 +87,10 @@ void AutoplayBot::OnCreated() {
 }
 
 bool AutoplayBot::ReadStory() {
-  // What a person reads first and clicks away: the briefing, a dialog, a tutorial step's button.
+  // What a person reads first and clicks away: an achievement won, the briefing, a dialog, a
+  // tutorial step's button.
   static const std::pair<const char*, const char*> kStoryButtons[] = {
-      {"Briefing", "Close"}, {"DialogsUI", "Hide"}, {"TutorialUI", "HideTutorial"}};
+      {"AchievementWindow", "Close"}, {"Briefing", "Close"}, {"DialogsUI", "Hide"}, {"TutorialUI", "HideTutorial"}};
   for (const auto& [component, method] : kStoryButtons) {
     engine::ui::Button* button = ButtonCalling(component, method);
     if (!button) continue;
@@ -198,6 +199,8 @@ bool AutoplayBot::LeaveLevel() {
     _finished = true;
     return true;
   }
+  // The achievements won pop up before the win window.
+  if (ReadStory()) return true;
   _status = "leaves the win window for the map";
   if (auto* map = ButtonCalling("GoToTheMap")) {
     ClickAt(Centre(engine::ui::RectTransform::Of(map->GetSceneObject()).WorldRect()));

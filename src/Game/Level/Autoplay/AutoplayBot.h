@@ -20,7 +20,7 @@ namespace Level::Autoplay {
 
 // A bot that plays through the same input path as a person: it moves the pointer, clicks level
 // objects and picks ring-menu buttons by clicking them; on the win window it presses the button
-// back to the map, it reads and closes the briefing, dialogs and tutorial steps, orders only what
+// back to the map, it reads and closes the briefing, dialogs, tutorial steps and achievements, orders only what
 // a tutorial step allows, and on the map it double-clicks the selected level. Its decisions come from
 // AutoplayStrategy. It survives scene loads so that it can play a campaign.
 class AutoplayBot : public engine::Behaviour {
