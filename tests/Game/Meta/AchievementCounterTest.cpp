@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,43 @@ TEST(AchievementCounterTest, ThePopUpsComeOneByOneBeforeTheWinWindow) {
   EXPECT_TRUE(popUp->ShownKey().empty());
   EXPECT_FALSE(controller->Showing());
   EXPECT_EQ(Meta::AchievementWindow::CloseHandler().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AchievementCounterTest, TheShippedBonusLevelShowsItsAchievementsBeforeItsWinWindow) {
+  storytest::StoryWorld game(false);
+  ASSERT_TRUE(game.Build("Bonus Level 1"));
+  game.CloseBriefing();
+  game.Player()->GetLevelResult("Bonus Level 1").SetComplete(true);
+  game.Player()->GetLevelResult("Bonus Level 1").SetStarsCount(3);
+  Level::KestraLevel::LevelCompletedHandler.Raise(3);
+  game.Frames(6);
+  auto* popUp = game.world.FindObjectOfType<Meta::AchievementWindow>();
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(Main::Window::CurrentWindow(), popUp);
+  EXPECT_EQ(popUp->ShownKey(), "THREE_STARS_BONUS_LEVEL_COMPLETE");
+  if (const char* folder = std::getenv("KESTRA_STORY_SCREENSHOTS")) {
+    std::string error;
+    EXPECT_TRUE(game.backend.RequestScreenshot(std::filesystem::path(folder) / "bonus-achievement.png", 1, error)) << error;
+    game.Frames(2);
+  }
+  // Played at once, faster than its record time: three achievements, one pop-up each, in order.
+  std::vector<std::string> shown{popUp->ShownKey()};
+  for (int i = 0; i < 2; ++i) {
+    popUp->Close();
+    game.Frames(6);
+    shown.push_back(popUp->ShownKey());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"THREE_STARS_BONUS_LEVEL_COMPLETE", "BONUS_LEVEL_COMPLETE",
+                                             "DEVELOPER_RECORD_BONUS"}));
+  EXPECT_NE(Main::Window::CurrentWindow(), game.world.FindObjectOfType<Level::WinMenu>());
+  popUp->Close();
+  game.Frames(12);
+  EXPECT_EQ(Main::Window::CurrentWindow(), game.world.FindObjectOfType<Level::WinMenu>());
+  EXPECT_EQ(game.Player()->GetAchievementsCount(), 3);
 }
 
 }  // namespace

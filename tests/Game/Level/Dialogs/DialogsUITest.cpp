@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "Game/Level/Dialogs/DialogEvent.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Vantor/Common/Events/EventManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "../StoryWorld.h"
 
@@ -132,6 +135,34 @@ TEST(DialogsUITest, TheBriefingShowsTheTitleAndTheGoalsItHasLinesFor) {
   auto* level = game.GameLevel();
   auto* config = level->GameConfig();
   EXPECT_EQ(Level::BriefingGoal::TextFor(config->Goals()[1]), "Harvest grain 3 times (0\u00A0/\u00A03)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogsUITest, LevelFourTellsItsStoryWithTheHeroineAndTheElder) {
+  storytest::StoryWorld game;
+  ASSERT_TRUE(game.Build("Level 4"));
+  game.CloseBriefing();
+  ASSERT_EQ(game.Dialogs()->QueuedCount(), 2u);
+  game.Frames(4);
+  engine::SceneObject* left = game.world.Find("LeftPortrait");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(game.world.Find("RightPortrait"), nullptr);
+  const engine::Sprite* heroine = left->GetComponent<engine::ui::Image>()->GetSprite();
+  if (const char* folder = std::getenv("KESTRA_STORY_SCREENSHOTS")) {
+    std::string error;
+    EXPECT_TRUE(game.backend.RequestScreenshot(std::filesystem::path(folder) / "level4-dialog.png", 1, error)) << error;
+    game.Frames(2);
+  }
+  game.Dialogs()->Hide();
+  engine::SceneObject* right = game.world.Find("RightPortrait");
+  ASSERT_NE(right, nullptr);
+  EXPECT_NE(right->GetComponent<engine::ui::Image>()->GetSprite(), heroine);
+  game.Dialogs()->Hide();
+  EXPECT_TRUE(game.Dialogs()->IsAllDialogsShown());
+  EXPECT_TRUE(game.GameLevel()->Started());
 }
 
 }  // namespace
