@@ -15,6 +15,7 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/RunReport.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -61,8 +62,13 @@ bool AnotherInstanceRuns(const engine::World& world, std::ostream& err) {
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
-  // --profiles and --windowed hold for this run only; the profile keeps its own window mode.
-  if (!options.profiles.empty()) Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
+  // --profiles and --windowed hold for this run only; the profile keeps its own window mode. The
+  // folder named by --profiles holds that run's settings too (the language, the volumes' defaults),
+  // so that a run on a folder of its own never reads or changes the user's.
+  if (!options.profiles.empty()) {
+    Profile::ProfileLocation::SetDirectoryOverride(options.profiles);
+    engine::Settings::SetFilePath(std::filesystem::path(options.profiles) / "settings.json");
+  }
   Startup::ScreensizeManager::SetWindowedOverride(options.windowed);
   engine::RunReport::AddSection("profilesDir", [](engine::World&, nlohmann::json& report) {
     report["profilesDir"] = Profile::ProfileLocation::Directory().string();

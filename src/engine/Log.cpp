@@ -12,41 +12,41 @@ struct LogState {
   std::string lastWarning;
   std::string lastMessage;
 };
-LogState& State() {
+LogState& CurrentLogState() {
   static LogState state;
   return state;
 }
 }  // namespace
 
 void Log::Message(std::string_view text) {
-  State().lastMessage = std::string(text);
-  if (!State().quiet) spdlog::info("{}", text);
+  CurrentLogState().lastMessage = std::string(text);
+  if (!CurrentLogState().quiet) spdlog::info("{}", text);
 }
 
 void Log::Warning(std::string_view text) {
-  ++State().warnings;
-  State().lastWarning = std::string(text);
-  if (!State().quiet) spdlog::warn("{}", text);
+  ++CurrentLogState().warnings;
+  CurrentLogState().lastWarning = std::string(text);
+  if (!CurrentLogState().quiet) spdlog::warn("{}", text);
 }
 
 void Log::Error(std::string_view text) {
-  ++State().errors;
-  State().lastError = std::string(text);
-  if (!State().quiet) spdlog::error("{}", text);
+  ++CurrentLogState().errors;
+  CurrentLogState().lastError = std::string(text);
+  if (!CurrentLogState().quiet) spdlog::error("{}", text);
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
-int Log::ErrorCount() { return State().errors; }
-int Log::WarningCount() { return State().warnings; }
-const std::string& Log::LastError() { return State().lastError; }
-const std::string& Log::LastWarning() { return State().lastWarning; }
-const std::string& Log::LastMessage() { return State().lastMessage; }
+void Log::SetQuiet(bool quiet) { CurrentLogState().quiet = quiet; }
+int Log::ErrorCount() { return CurrentLogState().errors; }
+int Log::WarningCount() { return CurrentLogState().warnings; }
+const std::string& Log::LastError() { return CurrentLogState().lastError; }
+const std::string& Log::LastWarning() { return CurrentLogState().lastWarning; }
+const std::string& Log::LastMessage() { return CurrentLogState().lastMessage; }
 void Log::ResetCounters() {
-  State().errors = 0;
-  State().warnings = 0;
-  State().lastError.clear();
-  State().lastWarning.clear();
-  State().lastMessage.clear();
+  CurrentLogState().errors = 0;
+  CurrentLogState().warnings = 0;
+  CurrentLogState().lastError.clear();
+  CurrentLogState().lastWarning.clear();
+  CurrentLogState().lastMessage.clear();
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct Overrides {
   fs::path streamingAssets;
 };
 
-Overrides& State() {
+Overrides& PathsState() {
   static Overrides overrides;
   return overrides;
 }
@@ -93,17 +93,17 @@ fs::path ExecutableFolder() {
 }  // namespace
 
 fs::path Paths::PersistentData() {
-  if (!State().persistentData.empty()) return State().persistentData;
+  if (!PathsState().persistentData.empty()) return PathsState().persistentData;
   return DataHome() / "kestra";
 }
 
 fs::path Paths::ApplicationData() {
-  if (!State().applicationData.empty()) return State().applicationData;
+  if (!PathsState().applicationData.empty()) return PathsState().applicationData;
   return DataHome();
 }
 
 fs::path Paths::Home() {
-  if (!State().home.empty()) return State().home;
+  if (!PathsState().home.empty()) return PathsState().home;
   const char* home = std::getenv("HOME");
   if (home != nullptr && home[0] != '\0') return fs::path(home);
   if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr) {
@@ -114,7 +114,7 @@ fs::path Paths::Home() {
 }
 
 fs::path Paths::Documents() {
-  if (!State().documents.empty()) return State().documents;
+  if (!PathsState().documents.empty()) return PathsState().documents;
   fs::path home = Home();
   if (auto text = Files::ReadAll(ConfigHome() / "user-dirs.dirs")) {
     if (auto dir = DocumentsFromUserDirs(*text, home)) return *dir;
@@ -123,7 +123,7 @@ fs::path Paths::Documents() {
 }
 
 fs::path Paths::StreamingAssets() {
-  if (!State().streamingAssets.empty()) return State().streamingAssets;
+  if (!PathsState().streamingAssets.empty()) return PathsState().streamingAssets;
   if (fs::path exe = ExecutableFolder(); !exe.empty()) {
     if (fs::path found = FindContentFolder(exe); !found.empty()) return found;
   }
@@ -145,11 +145,11 @@ fs::path Paths::FindContentFolder(const fs::path& start) {
   return {};
 }
 
-void Paths::SetPersistentData(const fs::path& dir) { State().persistentData = dir; }
-void Paths::SetApplicationData(const fs::path& dir) { State().applicationData = dir; }
-void Paths::SetHome(const fs::path& dir) { State().home = dir; }
-void Paths::SetDocuments(const fs::path& dir) { State().documents = dir; }
-void Paths::SetStreamingAssets(const fs::path& dir) { State().streamingAssets = dir; }
-void Paths::ResetOverrides() { State() = Overrides{}; }
+void Paths::SetPersistentData(const fs::path& dir) { PathsState().persistentData = dir; }
+void Paths::SetApplicationData(const fs::path& dir) { PathsState().applicationData = dir; }
+void Paths::SetHome(const fs::path& dir) { PathsState().home = dir; }
+void Paths::SetDocuments(const fs::path& dir) { PathsState().documents = dir; }
+void Paths::SetStreamingAssets(const fs::path& dir) { PathsState().streamingAssets = dir; }
+void Paths::ResetOverrides() { PathsState() = Overrides{}; }
 
 }  // namespace engine

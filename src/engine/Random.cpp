@@ -12,7 +12,7 @@ struct Generator {
   Generator() : seed(std::random_device{}()), engine(seed) {}
 };
 
-Generator& State() {
+Generator& RandomState() {
   static Generator generator;
   return generator;
 }
@@ -20,11 +20,11 @@ Generator& State() {
 }  // namespace
 
 void Random::SetSeed(std::uint32_t seed) {
-  State().seed = seed;
-  State().engine.seed(seed);
+  RandomState().seed = seed;
+  RandomState().engine.seed(seed);
 }
 
-std::uint32_t Random::Seed() { return State().seed; }
+std::uint32_t Random::Seed() { return RandomState().seed; }
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
@@ -34,7 +34,7 @@ int Random::Range(int min, int maxExclusive) {
   const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
   std::uint64_t draw;
   do {
-    draw = State().engine();
+    draw = RandomState().engine();
   } while (draw >= limit);
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
 }
@@ -42,7 +42,7 @@ int Random::Range(int min, int maxExclusive) {
 float Random::Value() {
   // 24 random bits over 2^24 - 1 gives evenly spaced floats from 0 to 1 exactly.
   constexpr std::uint32_t steps = (1u << 24) - 1;
-  return static_cast<float>(State().engine() >> 8) / static_cast<float>(steps);
+  return static_cast<float>(RandomState().engine() >> 8) / static_cast<float>(steps);
 }
 
 float Random::Range(float min, float max) {

@@ -23,12 +23,12 @@ struct Store {
   json values = json::object();
 };
 
-Store& State() {
+Store& SettingsState() {
   static Store store;
   return store;
 }
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string SettingsQuoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 // Moves an unreadable settings file out of the way so the player's next save does not
 // destroy what may still be recovered from it. Returns where it went, or an error text.
@@ -36,12 +36,12 @@ bool SetAside(const fs::path& path, std::string& outcome) {
   fs::path aside = path.string() + ".corrupt";
   for (int n = 1; Files::Exists(aside) && n <= 1000; ++n) aside = path.string() + ".corrupt." + std::to_string(n);
   Files::Result moved = Files::Exists(aside) ? Files::Result{false, "too many earlier copies"} : Files::Rename(path, aside);
-  outcome = moved ? "it was moved to " + Quoted(aside) : "it could not be set aside (" + moved.error + ") and will not be overwritten";
+  outcome = moved ? "it was moved to " + SettingsQuoted(aside) : "it could not be set aside (" + moved.error + ") and will not be overwritten";
   return moved.ok;
 }
 
 void Load() {
-  Store& store = State();
+  Store& store = SettingsState();
   store.loaded = true;
   store.mayOverwrite = true;
   store.values = json::object();
@@ -50,7 +50,7 @@ void Load() {
 
   std::optional<std::string> text = Files::ReadAll(path);
   if (!text) {
-    Log::Warning("cannot read settings file " + Quoted(path) + "; starting with empty settings, the file will not be overwritten");
+    Log::Warning("cannot read settings file " + SettingsQuoted(path) + "; starting with empty settings, the file will not be overwritten");
     store.mayOverwrite = false;
     return;
   }
@@ -69,12 +69,12 @@ void Load() {
   }
   std::string outcome;
   store.mayOverwrite = SetAside(path, outcome);
-  Log::Warning("settings file " + Quoted(path) + " is corrupt: " + problem + "; " + outcome + "; starting with empty settings");
+  Log::Warning("settings file " + SettingsQuoted(path) + " is corrupt: " + problem + "; " + outcome + "; starting with empty settings");
 }
 
 json& Values() {
-  if (!State().loaded) Load();
-  return State().values;
+  if (!SettingsState().loaded) Load();
+  return SettingsState().values;
 }
 
 const json* Find(std::string_view key) {
@@ -122,8 +122,8 @@ void Settings::DeleteKey(std::string_view key) { Values().erase(std::string(key)
 bool Settings::Save() {
   const json& values = Values();
   fs::path path = FilePath();
-  if (!State().mayOverwrite) {
-    Log::Error("settings not saved: " + Quoted(path) + " holds unreadable data that would be lost");
+  if (!SettingsState().mayOverwrite) {
+    Log::Error("settings not saved: " + SettingsQuoted(path) + " holds unreadable data that would be lost");
     return false;
   }
   if (path.has_parent_path()) {
@@ -143,7 +143,7 @@ bool Settings::Save() {
 }
 
 void Settings::SetFilePath(const fs::path& path) {
-  Store& store = State();
+  Store& store = SettingsState();
   store.pathOverride = path;
   store.loaded = false;
   store.mayOverwrite = true;
@@ -151,7 +151,7 @@ void Settings::SetFilePath(const fs::path& path) {
 }
 
 fs::path Settings::FilePath() {
-  if (!State().pathOverride.empty()) return State().pathOverride;
+  if (!SettingsState().pathOverride.empty()) return SettingsState().pathOverride;
   return Paths::PersistentData() / "settings.json";
 }
 

@@ -6,24 +6,24 @@
 
 namespace engine {
 namespace {
-TimeState& State() {
+TimeState& CurrentTimeState() {
   static TimeState none;
   World* world = World::Current();
   return world ? world->GetTime() : none;
 }
 }  // namespace
 
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
+float Time::TimeScale() { return CurrentTimeState().timeScale; }
+void Time::SetTimeScale(float scale) { CurrentTimeState().timeScale = std::max(0.0f, scale); }
 float Time::DeltaTime() {
-  const TimeState& s = State();
+  const TimeState& s = CurrentTimeState();
   return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::GameTime() { return State().gameTime; }
-double Time::RealTime() { return State().realTime; }
-float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
-long long Time::FrameCount() { return State().frameCount; }
-long long Time::FixedStepCount() { return State().fixedStepCount; }
+float Time::UnscaledDeltaTime() { return CurrentTimeState().unscaledDeltaTime; }
+double Time::GameTime() { return CurrentTimeState().gameTime; }
+double Time::RealTime() { return CurrentTimeState().realTime; }
+float Time::FixedDeltaTime() { return CurrentTimeState().fixedDeltaTime; }
+long long Time::FrameCount() { return CurrentTimeState().frameCount; }
+long long Time::FixedStepCount() { return CurrentTimeState().fixedStepCount; }
 
 }  // namespace engine

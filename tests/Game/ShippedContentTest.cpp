@@ -8,16 +8,16 @@
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+const std::filesystem::path kShippedContentContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
 // Every shipped scene, template and asset loads, and each shipped language has every key they show.
 TEST(ShippedContentTest, TheGamesContentIsValid) {
-  EXPECT_EQ(engine::ValidateContent(kContent), std::vector<std::string>{});
+  EXPECT_EQ(engine::ValidateContent(kShippedContentContent), std::vector<std::string>{});
 }
 
 TEST(ShippedContentTest, EnglishGermanAndTheDefaultAreShipped) {
   for (const char* language : {"English", "German", "Default"}) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(kContent / "Localization" / language / "locale.csv")) << language;
+    EXPECT_TRUE(std::filesystem::is_regular_file(kShippedContentContent / "Localization" / language / "locale.csv")) << language;
   }
 }
 

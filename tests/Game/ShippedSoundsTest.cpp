@@ -26,7 +26,7 @@ using Vantor::Common::Audio::AudioData;
 using Vantor::Common::Audio::AudioManager;
 using Vantor::Common::SceneManagement::SceneSwitcher;
 
-AudioManager& Audio() { return *AudioManager::ExistingInstance(); }
+AudioManager& TheAudioManager() { return *AudioManager::ExistingInstance(); }
 
 // Frames until the scene switch under way is over.
 void FinishSwitch(MenuWorld& game) {
@@ -52,7 +52,7 @@ TEST_P(ShippedSceneMusicTest, TheSceneStartsItsTheme) {
   MenuWorld::Player()->SetMusicVolume(0.6f);
   ASSERT_TRUE(game.Build(180, theme.scene));
   ASSERT_NE(AudioManager::ExistingInstance(), nullptr);
-  engine::AudioSource* music = Audio().MusicAudioSource();
+  engine::AudioSource* music = TheAudioManager().MusicAudioSource();
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->Clip(), game.database.Find<engine::AudioClip>(theme.clip));
   EXPECT_TRUE(music->IsPlaying());
@@ -86,7 +86,7 @@ TEST(ShippedSoundsTest, EveryLevelPlaysTheLevelTheme) {
     MenuWorld game;
     game.Prepare({"Ann"});
     ASSERT_TRUE(game.Build(60, level)) << level;
-    engine::AudioSource* music = Audio().MusicAudioSource();
+    engine::AudioSource* music = TheAudioManager().MusicAudioSource();
     EXPECT_EQ(music->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Level")) << level;
     EXPECT_TRUE(music->IsPlaying()) << level;
     EXPECT_FLOAT_EQ(music->Volume(), 0.8f * 0.5f) << level;
@@ -101,8 +101,8 @@ TEST(ShippedSoundsTest, ASwitchStopsTheEffectsAndHandsTheMusicOn) {
   ASSERT_TRUE(game.Build(120, "Main"));
   engine::PointerEventData click;
   game.Object("Play")->GetComponent<Main::ButtonClickSound>()->OnPointerClick(click);
-  ASSERT_EQ(Audio().AudioSources().size(), 1u);
-  engine::AudioSource* channel = Audio().AudioSources()[0].Get();
+  ASSERT_EQ(TheAudioManager().AudioSources().size(), 1u);
+  engine::AudioSource* channel = TheAudioManager().AudioSources()[0].Get();
   EXPECT_EQ(channel->Clip(), game.database.Find<AudioData>("sounds/Click")->Sound());
   ASSERT_TRUE(channel->IsPlaying());
 
@@ -111,16 +111,16 @@ TEST(ShippedSoundsTest, ASwitchStopsTheEffectsAndHandsTheMusicOn) {
   FinishSwitch(game);
   ASSERT_EQ(game.world.ActiveScene().Name(), "Map");
   // The menu theme plays on until the map's comes in.
-  EXPECT_EQ(Audio().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Menu"));
+  EXPECT_EQ(TheAudioManager().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Menu"));
   game.Frames(180);
-  EXPECT_EQ(Audio().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Map"));
+  EXPECT_EQ(TheAudioManager().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Map"));
 
   SceneSwitcher::Instance()->SwitchScene("Level 1");
   FinishSwitch(game);
   ASSERT_EQ(game.world.ActiveScene().Name(), "Level 1");
   game.Frames(120);
-  EXPECT_EQ(Audio().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Level"));
-  EXPECT_FLOAT_EQ(Audio().MusicAudioSource()->Volume(), 0.8f * 0.5f);
+  EXPECT_EQ(TheAudioManager().MusicAudioSource()->Clip(), game.database.Find<engine::AudioClip>("clips/Music/Level"));
+  EXPECT_FLOAT_EQ(TheAudioManager().MusicAudioSource()->Volume(), 0.8f * 0.5f);
 }
 
 // A level's missing-resources sound plays once for a burst of refusals, on the manager's channel at
@@ -137,7 +137,7 @@ TEST(ShippedSoundsTest, ALevelSoundsMissingResources) {
   bus->DispatchEvent(Level::NoResourceEvent(Level::NoResourceEventType::NO_RESOURCE, wood));
   const auto* sound = game.database.Find<AudioData>("sounds/NoResources");
   int playing = 0;
-  for (const auto& channel : Audio().AudioSources()) {
+  for (const auto& channel : TheAudioManager().AudioSources()) {
     if (channel && channel->IsPlaying() && channel->Clip() == sound->Sound()) {
       ++playing;
       EXPECT_FLOAT_EQ(channel->Volume(), sound->Volume() * 0.4f);
@@ -162,7 +162,7 @@ TEST(ShippedSoundsTest, TheVolumesOfAPlayersFileApplyFromTheStart) {
   EXPECT_FLOAT_EQ(audio->ProfileSoundVolume(), 0.3f);
   EXPECT_FLOAT_EQ(audio->ProfileMusicVolume(), 0.7f);
   ASSERT_TRUE(game.Build(120, "Main"));
-  EXPECT_FLOAT_EQ(Audio().MusicAudioSource()->Volume(), 0.7f);
+  EXPECT_FLOAT_EQ(TheAudioManager().MusicAudioSource()->Volume(), 0.7f);
 }
 
 }  // namespace

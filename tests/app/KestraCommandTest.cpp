@@ -7,7 +7,10 @@
 
 #include "GameRun.h"
 #include "ValidateCommand.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/Files.h"
+#include "engine/Settings.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -76,6 +79,28 @@ TEST(KestraCommandTest, BrokenContentIsReportedWholeAndTheGameDoesNotStart) {
 
   std::ostringstream okOut;
   EXPECT_EQ(kestra::RunValidate(kFixtures + "sound", okOut, err), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A run on a profiles folder of its own reads its settings there, never the user's.
+TEST(KestraCommandTest, TheProfilesFolderHoldsTheRunsSettings) {
+  testsupport::TempFolder folder;
+  const std::string key(Vantor::Common::Localization::LocalizationManager::LanguegeSettingKey);
+  ASSERT_TRUE(engine::Files::WriteAtomic(folder / "settings.json", nlohmann::json{{key, "German"}}.dump()));
+  kestra::RunOptions options;
+  options.headless = true;
+  options.content = kFixtures + "sound";
+  options.frames = 1;
+  options.profiles = folder.Path().string();
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
+  EXPECT_EQ(engine::Settings::FilePath(), folder / "settings.json");
+  EXPECT_EQ(engine::Settings::GetString(key, ""), "German");
+  engine::Settings::SetFilePath({});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(KESTRA_FIXTURES_DIR) / "level";
+const std::filesystem::path kLevelFixtureFixture = std::filesystem::path(KESTRA_FIXTURES_DIR) / "level";
 
 nlohmann::json ObjectNamed(const nlohmann::json& objects, const std::string& name) {
   for (const auto& object : objects) {
@@ -24,7 +24,7 @@ nlohmann::json ObjectNamed(const nlohmann::json& objects, const std::string& nam
 
 TEST(LevelFixtureTest, AuthoredTriggersAloneCarryTheLevelToItsWin) {
   testsupport::TempFolder folder;
-  const auto report = RunFixture(kFixture, folder.Path(), "");
+  const auto report = RunFixture(kLevelFixtureFixture, folder.Path(), "");
   ASSERT_FALSE(report.is_null());
 
   EXPECT_EQ(report["complete"], true);
@@ -50,10 +50,10 @@ TEST(LevelFixtureTest, AuthoredTriggersAloneCarryTheLevelToItsWin) {
 TEST(LevelFixtureTest, TheFixtureValidatesAndABrokenReferenceIsReportedWithItsPlace) {
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(kestra::RunValidate(kFixture.string(), out, err), 0) << err.str();
+  EXPECT_EQ(kestra::RunValidate(kLevelFixtureFixture.string(), out, err), 0) << err.str();
 
   testsupport::TempFolder folder;
-  std::filesystem::copy(kFixture, folder.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(kLevelFixtureFixture, folder.Path(), std::filesystem::copy_options::recursive);
   const auto scene = folder / "scenes/Fixture.json";
   std::string text = *engine::Files::ReadAll(scene);
   const std::string reference = "\"triggers/BridgeOpen\"";

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kContent = std::string(KESTRA_FIXTURES_DIR) + "/app/startup";
+const std::string kSecondInstanceContent = std::string(KESTRA_FIXTURES_DIR) + "/app/startup";
 
 // Starts the built game with these arguments, its output going to files in `folder`.
 pid_t Start(const std::vector<std::string>& arguments, const fs::path& folder, const std::string& name) {
@@ -54,7 +54,7 @@ std::map<std::string, std::pair<std::string, long long>> Snapshot(const fs::path
 TEST(SecondInstanceTest, ASecondInstanceQuitsAndLeavesTheFirstOnesFilesAlone) {
   testsupport::TempFolder folder;
   const fs::path profiles = folder.Path() / "profiles";
-  const pid_t first = Start({"--headless", "--content", kContent, "--profiles", profiles.string(), "--frames", "1000000000",
+  const pid_t first = Start({"--headless", "--content", kSecondInstanceContent, "--profiles", profiles.string(), "--frames", "1000000000",
                              "--report", (folder.Path() / "first.json").string()},
                             folder.Path(), "first");
   ASSERT_GT(first, 0);
@@ -68,7 +68,7 @@ TEST(SecondInstanceTest, ASecondInstanceQuitsAndLeavesTheFirstOnesFilesAlone) {
   const auto before = Snapshot(profiles);
   ASSERT_EQ(before.count("unique.tmp"), 1u);
 
-  const pid_t second = Start({"--headless", "--content", kContent, "--profiles", profiles.string(), "--frames", "10",
+  const pid_t second = Start({"--headless", "--content", kSecondInstanceContent, "--profiles", profiles.string(), "--frames", "10",
                               "--report", (folder.Path() / "second.json").string()},
                              folder.Path(), "second");
   ASSERT_GT(second, 0);
@@ -86,7 +86,7 @@ TEST(SecondInstanceTest, ASecondInstanceQuitsAndLeavesTheFirstOnesFilesAlone) {
   EXPECT_EQ(::waitpid(first, &status, WNOHANG), 0);
   ASSERT_EQ(::kill(first, SIGKILL), 0);
   ASSERT_EQ(::waitpid(first, &status, 0), first);
-  const pid_t third = Start({"--headless", "--content", kContent, "--profiles", profiles.string(), "--frames", "10",
+  const pid_t third = Start({"--headless", "--content", kSecondInstanceContent, "--profiles", profiles.string(), "--frames", "10",
                              "--report", (folder.Path() / "third.json").string()},
                             folder.Path(), "third");
   ASSERT_EQ(::waitpid(third, &status, 0), third);

@@ -13,9 +13,9 @@
 
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(KESTRA_FIXTURES_DIR) / "tasks";
+const std::filesystem::path kTaskFixtureFixture = std::filesystem::path(KESTRA_FIXTURES_DIR) / "tasks";
 
-nlohmann::json ObjectNamed(const nlohmann::json& objects, const std::string& name) {
+nlohmann::json TaskFixtureObjectNamed(const nlohmann::json& objects, const std::string& name) {
   for (const auto& object : objects) {
     if (object["name"] == name) return object;
   }
@@ -26,7 +26,7 @@ nlohmann::json RunFixture(int frames) {
   testsupport::TempFolder folder;
   kestra::RunOptions options;
   options.headless = true;
-  options.content = kFixture.string();
+  options.content = kTaskFixtureFixture.string();
   options.scene = "Tasks";
   options.frames = frames;
   options.seed = 1;
@@ -43,9 +43,9 @@ TEST(TaskFixtureTest, TheWorkersClearTheRoadAndBuildTheShrineBehindItToWinTheLev
   const auto report = RunFixture(1200);
   EXPECT_EQ(report["complete"], true) << report.dump(1);
   const auto& objects = report["objects"];
-  EXPECT_EQ(ObjectNamed(objects, "Mill")["state"], "Painted");
-  EXPECT_EQ(ObjectNamed(objects, "Shrine")["state"], "Built");
-  EXPECT_TRUE(ObjectNamed(objects, "Tree").is_null());
+  EXPECT_EQ(TaskFixtureObjectNamed(objects, "Mill")["state"], "Painted");
+  EXPECT_EQ(TaskFixtureObjectNamed(objects, "Shrine")["state"], "Built");
+  EXPECT_TRUE(TaskFixtureObjectNamed(objects, "Tree").is_null());
   // 20 wood less the mill (5), its paint (2) and the shrine (3); the mill's stone brought home.
   EXPECT_EQ(report["resources"], nlohmann::json::parse(R"([
     {"name": "Wood", "count": 10.0, "limit": 100},
@@ -65,7 +65,7 @@ TEST(TaskFixtureTest, TheReportListsQueuedTasksAndWhatEachWorkerDoes) {
   // and the tree the far one; the shrine behind the tree waits.
   const auto report = RunFixture(2);
   const auto& objects = report["objects"];
-  const auto idOf = [&objects](const std::string& name) { return ObjectNamed(objects, name)["id"]; };
+  const auto idOf = [&objects](const std::string& name) { return TaskFixtureObjectNamed(objects, name)["id"]; };
   const auto& tasks = report["tasks"];
   ASSERT_EQ(tasks.size(), 3u) << tasks.dump();
   EXPECT_EQ(tasks[0]["task"], "tasks/BuildMill");
@@ -88,7 +88,7 @@ TEST(TaskFixtureTest, TheReportListsQueuedTasksAndWhatEachWorkerDoes) {
 TEST(TaskFixtureTest, TheFixtureValidates) {
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(kestra::RunValidate(kFixture.string(), out, err), 0) << err.str() << out.str();
+  EXPECT_EQ(kestra::RunValidate(kTaskFixtureFixture.string(), out, err), 0) << err.str() << out.str();
 }
 
 }  // namespace

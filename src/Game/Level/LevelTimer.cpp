@@ -26,9 +26,9 @@ using ::Vantor::Game::Level::LevelEvent;
 using ::Vantor::Game::Level::LevelEventType;
 
 namespace {
-constexpr int kEasy = 0;
+constexpr int kLevelTimerEasy = 0;
 constexpr int kNormal = 1;
-constexpr int kHard = 2;
+constexpr int kLevelTimerHard = 2;
 constexpr float kWarningTime = 30.0f;
 
 float BarHeight(const engine::ui::Image& bar) {
@@ -56,7 +56,7 @@ void LevelTimer::OnDifficultyChange() { Build(); }
 
 void LevelTimer::Build() {
   gameMode = ActiveGameMode();
-  if (gameMode == kEasy || ActiveSceneName().find("Main") != std::string::npos) {
+  if (gameMode == kLevelTimerEasy || ActiveSceneName().find("Main") != std::string::npos) {
     GetSceneObject().SetActive(false);
     return;
   }
@@ -84,7 +84,7 @@ void LevelTimer::Build() {
   const float oneStar = config ? config->OneStarTime() : 0.0f;
   // A level without a one-star time has no span to place marks on: they sit at the bottom.
   auto share = [oneStar](float time) { return oneStar > 0.0f ? (oneStar - time) / oneStar : 0.0f; };
-  _threeStarsNormalized = (gameMode == kHard || !config) ? 0.0f : share(config->ThreeStarsTime());
+  _threeStarsNormalized = (gameMode == kLevelTimerHard || !config) ? 0.0f : share(config->ThreeStarsTime());
   _twoStarsNormalized = config ? share(config->TwoStarsTime()) : 0.0f;
   const float barHeight = bar ? BarHeight(*bar) : 0.0f;
   PlaceMark(_threeStarsNormalized * barHeight);
@@ -130,7 +130,7 @@ void LevelTimer::OnFrame() {
   const KestraLevelConfig* config = level ? level->GameConfig() : nullptr;
   if (!config) return;
   const float t = level->CurrentLevelTime();
-  const bool hard = gameMode == kHard;
+  const bool hard = gameMode == kLevelTimerHard;
   const float span = hard ? config->FourStarsTime() : config->OneStarTime();
   // A span of zero or less (a hard level whose three-star time is 10 s or less) has no time left.
   const float timeLeft = span > 0.0f ? std::clamp(span - t, 0.0f, span) : 0.0f;

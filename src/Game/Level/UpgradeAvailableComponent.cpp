@@ -23,7 +23,7 @@ using ::Vantor::Game::LevelObject::LevelObjectEventType;
 using ::Vantor::Game::Resources::ResourceValueEvent;
 
 namespace {
-constexpr int kHard = 2;
+constexpr int kUpgradeAvailableComponentHard = 2;
 }
 
 void UpgradeAvailableComponent::Describe(engine::TypeDescription<UpgradeAvailableComponent>& d) {
@@ -83,7 +83,7 @@ void UpgradeAvailableComponent::OnLevelEvent(const LevelEvent& event) {
 void UpgradeAvailableComponent::Initialize() {
   if (isInited) return;
   gameMode = ActiveGameMode();
-  if (gameMode == kHard) return;
+  if (gameMode == kUpgradeAvailableComponentHard) return;
   ShowCircle(true);
   auto* level = ::Vantor::Game::Level::Level::Instance();
   if (upgradeTask && level && !level->IsTaskAllowed(upgradeTask)) {

@@ -13,8 +13,8 @@
 namespace Level {
 
 namespace {
-constexpr int kNormal = 1;
-constexpr int kHard = 2;
+constexpr int kWinMenuNormal = 1;
+constexpr int kWinMenuHard = 2;
 
 void Hide(const engine::Ref<engine::ui::Image>& star) {
   if (engine::ui::Image* image = star.Get()) image->GetSceneObject().SetActive(false);
@@ -36,14 +36,14 @@ void WinMenu::Show(int starsCount) {
   if (starsCount < 2) Hide(_star2);
   if (starsCount <= 0) Hide(_star1);
   const int gameMode = ActiveGameMode();
-  if ((gameMode == kHard || gameMode == kNormal) && starsCount > 3) {
+  if ((gameMode == kWinMenuHard || gameMode == kWinMenuNormal) && starsCount > 3) {
     if (engine::ui::Image* background = _windowImage.Get()) background->SetSprite(_hardModeWindowSprite);
   } else if (starsCount < 3) {
     Show();
     return;
   }
   const auto* observer = GetSceneObject().GetComponent<DeveloperRecordObserver>();
-  if (gameMode >= kNormal && observer && observer->BrokeRecord()) {
+  if (gameMode >= kWinMenuNormal && observer && observer->BrokeRecord()) {
     for (const auto* star : {&_star1, &_star2, &_star3}) {
       if (engine::ui::Image* image = star->Get()) image->SetSprite(_brokeRecordStarSprite);
     }

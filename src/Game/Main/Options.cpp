@@ -11,7 +11,7 @@ namespace Main {
 using Profile::KestraPlayerProfile;
 
 namespace {
-void SetOn(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
+void OptionsSetOn(const engine::Ref<engine::ui::Toggle>& toggle, bool on) {
   if (engine::ui::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
 }
 void SetValue(const engine::Ref<engine::ui::Slider>& slider, float value) {
@@ -55,9 +55,9 @@ void Options::Show() {
   _initialTutorial = TutorialsOn(*player);
   SetValue(_musicSlider, _initialMusic);
   SetValue(_soundSlider, _initialSound);
-  SetOn(_fullscreenToggle, _initialFullscreen);
-  SetOn(_cursorToggle, !_initialCursor);
-  SetOn(_tutorialToggle, _initialTutorial);
+  OptionsSetOn(_fullscreenToggle, _initialFullscreen);
+  OptionsSetOn(_cursorToggle, !_initialCursor);
+  OptionsSetOn(_tutorialToggle, _initialTutorial);
 }
 
 void Options::OnSoundChange(float value) {
@@ -112,9 +112,9 @@ void Options::Discard() {
   }
   SetValue(_soundSlider, _initialSound);
   SetValue(_musicSlider, _initialMusic);
-  SetOn(_cursorToggle, !_initialCursor);
-  SetOn(_tutorialToggle, _initialTutorial);
-  SetOn(_fullscreenToggle, _initialFullscreen);
+  OptionsSetOn(_cursorToggle, !_initialCursor);
+  OptionsSetOn(_tutorialToggle, _initialTutorial);
+  OptionsSetOn(_fullscreenToggle, _initialFullscreen);
   Window::Close();
 }
 

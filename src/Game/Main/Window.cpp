@@ -13,7 +13,7 @@ namespace Main {
 namespace {
 constexpr float kAnimationTime = 0.1f;
 
-engine::Ref<Window>& Current() {
+engine::Ref<Window>& WindowCurrent() {
   static engine::Ref<Window> current;
   return current;
 }
@@ -25,7 +25,7 @@ std::vector<engine::Ref<Window>>& Stack() {
 
 void Window::Describe(engine::TypeDescription<Window>& d) { d.Optional("window", &Window::_window); }
 
-Window* Window::CurrentWindow() { return Current().Get(); }
+Window* Window::CurrentWindow() { return WindowCurrent().Get(); }
 
 std::vector<Window*> Window::WindowsStack() {
   std::vector<Window*> windows;
@@ -43,7 +43,7 @@ void Window::Show() {
   } else if (!current) {
     if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<IWindowBackdrop>()) backdrop->Hide();
   }
-  Current() = engine::Ref<Window>(this);
+  WindowCurrent() = engine::Ref<Window>(this);
   AnimatedShow();
 }
 
@@ -80,13 +80,13 @@ void Window::FakeAnimatedShow() {
 void Window::AnimatedHide(bool nextFromStack) {
   auto reopenBelow = [nextFromStack] {
     if (!nextFromStack) return;
-    Current() = engine::Ref<Window>();
+    WindowCurrent() = engine::Ref<Window>();
     auto& stack = Stack();
     while (!stack.empty()) {
       engine::Ref<Window> below = stack.back();
       stack.pop_back();
       if (Window* window = below.Get()) {
-        Current() = below;
+        WindowCurrent() = below;
         window->AnimatedShow();
         return;
       }
@@ -110,7 +110,7 @@ void Window::AnimatedHide(bool nextFromStack) {
 
 void Window::OnDestroyed() {
   Stack().clear();
-  Current() = engine::Ref<Window>();
+  WindowCurrent() = engine::Ref<Window>();
 }
 
 }  // namespace Main

@@ -13,7 +13,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeMargin = 1e-6;
+constexpr double kAudioSourceTimeMargin = 1e-6;
 }  // namespace
 
 double AudioSource::Clock() const {
@@ -69,7 +69,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() {
-  if (_playing && !_playingLoop && Clock() - _start + kTimeMargin >= _playingClip->Length()) Stop();
+  if (_playing && !_playingLoop && Clock() - _start + kAudioSourceTimeMargin >= _playingClip->Length()) Stop();
   return _playing;
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeMargin = 1e-6;
+constexpr double kAudioSystemTimeMargin = 1e-6;
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) : _world(world) {}
@@ -75,7 +75,7 @@ void AudioSystem::StopMusic() {
 }
 
 bool AudioSystem::MusicPlaying() {
-  if (_musicPlaying && !_musicLoop && RealClock() - _musicStart + kTimeMargin >= _musicClip->Length()) StopMusic();
+  if (_musicPlaying && !_musicLoop && RealClock() - _musicStart + kAudioSystemTimeMargin >= _musicClip->Length()) StopMusic();
   return _musicPlaying;
 }
 

@@ -21,7 +21,7 @@ bool IsOneOf(const std::string& key, const char* const (&keys)[N]) {
   return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
 }
 
-bool IsNonEmptyString(const nlohmann::json& json) { return json.is_string() && !json.get<std::string>().empty(); }
+bool SceneBuilderIsNonEmptyString(const nlohmann::json& json) { return json.is_string() && !json.get<std::string>().empty(); }
 
 const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
   static const nlohmann::json none;
@@ -115,7 +115,7 @@ SceneObject* SceneBuilder::BuildNode(const nlohmann::json& node, const ReadConte
   }
   std::string id;
   if (node.contains("id")) {
-    if (IsNonEmptyString(node["id"])) {
+    if (SceneBuilderIsNonEmptyString(node["id"])) {
       id = node["id"].get<std::string>();
     } else {
       where.At("id").WrongType("a non-empty string", node["id"]);
@@ -158,7 +158,7 @@ SceneObject* SceneBuilder::BuildNode(const nlohmann::json& node, const ReadConte
 SceneObject* SceneBuilder::BuildCopy(const nlohmann::json& node, const ReadContext& where, SceneObject* parent) {
   const nlohmann::json& reference = node["template"];
   const ReadContext at = where.At("template");
-  if (!IsNonEmptyString(reference)) {
+  if (!SceneBuilderIsNonEmptyString(reference)) {
     at.WrongType("a template id", reference);
     return nullptr;
   }

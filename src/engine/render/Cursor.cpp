@@ -8,28 +8,28 @@ struct CursorState {
   bool visible = true;
   long long version = 0;
 };
-CursorState& State() {
+CursorState& CurrentCursorState() {
   static CursorState state;
   return state;
 }
 }  // namespace
 
 void Cursor::Set(const Sprite* sprite, Vector2 hotspot) {
-  State().sprite = sprite;
-  State().hotspot = sprite ? hotspot : Vector2{};
-  ++State().version;
+  CurrentCursorState().sprite = sprite;
+  CurrentCursorState().hotspot = sprite ? hotspot : Vector2{};
+  ++CurrentCursorState().version;
 }
 
 void Cursor::SetSystem() { Set(nullptr, {}); }
 
 void Cursor::SetVisible(bool visible) {
-  State().visible = visible;
-  ++State().version;
+  CurrentCursorState().visible = visible;
+  ++CurrentCursorState().version;
 }
 
-const Sprite* Cursor::Current() { return State().sprite; }
-Vector2 Cursor::Hotspot() { return State().hotspot; }
-bool Cursor::Visible() { return State().visible; }
-long long Cursor::Version() { return State().version; }
+const Sprite* Cursor::Current() { return CurrentCursorState().sprite; }
+Vector2 Cursor::Hotspot() { return CurrentCursorState().hotspot; }
+bool Cursor::Visible() { return CurrentCursorState().visible; }
+long long Cursor::Version() { return CurrentCursorState().version; }
 
 }  // namespace engine

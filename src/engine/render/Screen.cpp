@@ -13,61 +13,61 @@ struct ScreenState {
   std::string title;
   Screen::Controller* controller = nullptr;
 };
-ScreenState& State() {
+ScreenState& CurrentScreenState() {
   static ScreenState state;
   return state;
 }
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-float Screen::PixelScale() { return State().pixelScale; }
-bool Screen::Fullscreen() { return State().fullscreen; }
-bool Screen::KeepAwake() { return State().keepAwake; }
-int Screen::DisplayWidth() { return State().displayWidth > 0 ? State().displayWidth : State().width; }
-int Screen::DisplayHeight() { return State().displayHeight > 0 ? State().displayHeight : State().height; }
-const std::string& Screen::WindowTitle() { return State().title; }
+int Screen::Width() { return CurrentScreenState().width; }
+int Screen::Height() { return CurrentScreenState().height; }
+float Screen::PixelScale() { return CurrentScreenState().pixelScale; }
+bool Screen::Fullscreen() { return CurrentScreenState().fullscreen; }
+bool Screen::KeepAwake() { return CurrentScreenState().keepAwake; }
+int Screen::DisplayWidth() { return CurrentScreenState().displayWidth > 0 ? CurrentScreenState().displayWidth : CurrentScreenState().width; }
+int Screen::DisplayHeight() { return CurrentScreenState().displayHeight > 0 ? CurrentScreenState().displayHeight : CurrentScreenState().height; }
+const std::string& Screen::WindowTitle() { return CurrentScreenState().title; }
 
 void Screen::SetWindowTitle(const std::string& title) {
-  State().title = title;
-  if (State().controller) State().controller->ApplyWindowTitle(title);
+  CurrentScreenState().title = title;
+  if (CurrentScreenState().controller) CurrentScreenState().controller->ApplyWindowTitle(title);
 }
 
 void Screen::ReportDisplaySize(int width, int height) {
   if (width == 0 && height == 0) {
-    State().displayWidth = 0;
-    State().displayHeight = 0;
+    CurrentScreenState().displayWidth = 0;
+    CurrentScreenState().displayHeight = 0;
     return;
   }
   if (width <= 0 || height <= 0) return;
-  State().displayWidth = width;
-  State().displayHeight = height;
+  CurrentScreenState().displayWidth = width;
+  CurrentScreenState().displayHeight = height;
 }
 
 void Screen::SetFullscreen(bool fullscreen) {
-  State().fullscreen = fullscreen;
-  if (State().controller) State().controller->ApplyFullscreen(fullscreen);
+  CurrentScreenState().fullscreen = fullscreen;
+  if (CurrentScreenState().controller) CurrentScreenState().controller->ApplyFullscreen(fullscreen);
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-  if (width > 0 && height > 0 && State().controller) State().controller->ApplyWindowSize(width, height);
+  if (width > 0 && height > 0 && CurrentScreenState().controller) CurrentScreenState().controller->ApplyWindowSize(width, height);
   SetFullscreen(fullscreen);
 }
 
 void Screen::SetKeepAwake(bool keepAwake) {
-  State().keepAwake = keepAwake;
-  if (State().controller) State().controller->ApplyKeepAwake(keepAwake);
+  CurrentScreenState().keepAwake = keepAwake;
+  if (CurrentScreenState().controller) CurrentScreenState().controller->ApplyKeepAwake(keepAwake);
 }
 
-void Screen::SetController(Controller* controller) { State().controller = controller; }
+void Screen::SetController(Controller* controller) { CurrentScreenState().controller = controller; }
 
 void Screen::ReportSize(int width, int height, float pixelScale) {
   if (width <= 0 || height <= 0) return;
-  State().width = width;
-  State().height = height;
-  State().pixelScale = pixelScale > 0.0f ? pixelScale : 1.0f;
+  CurrentScreenState().width = width;
+  CurrentScreenState().height = height;
+  CurrentScreenState().pixelScale = pixelScale > 0.0f ? pixelScale : 1.0f;
 }
 
-void Screen::ReportFullscreen(bool fullscreen) { State().fullscreen = fullscreen; }
+void Screen::ReportFullscreen(bool fullscreen) { CurrentScreenState().fullscreen = fullscreen; }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeMargin = 1e-6;
+constexpr double kSequenceTimeMargin = 1e-6;
 }  // namespace
 
 std::shared_ptr<Sequence> Sequence::Create() { return std::make_shared<Sequence>(); }
@@ -83,7 +83,7 @@ void Sequence::Apply(double time) {
     if (Killed()) return;
     Item& item = _items[i];
     if (item.done) continue;
-    if (time + kTimeMargin < item.start) break;  // ordered by start: nothing later has begun
+    if (time + kSequenceTimeMargin < item.start) break;  // ordered by start: nothing later has begun
     if (!item.tween) {
       item.done = true;
       if (item.callback) item.callback();
@@ -100,7 +100,7 @@ void Sequence::Apply(double time) {
     }
     const double duration = tween.Duration();
     double local = std::clamp(time - item.start, 0.0, duration);
-    if (local + kTimeMargin >= duration) local = duration;
+    if (local + kSequenceTimeMargin >= duration) local = duration;
     tween._elapsed = local;
     tween.Apply(local);
     if (local >= duration && !item.done && !Killed()) {

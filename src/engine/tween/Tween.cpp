@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 // Clocks are sums of frame times; a tween that is due within this margin is at its end.
-constexpr double kTimeMargin = 1e-6;
+constexpr double kTweenTimeMargin = 1e-6;
 }  // namespace
 
 Tween::~Tween() = default;
@@ -127,7 +127,7 @@ void Tween::Advance(double seconds, long long frame) {
   EnsureStarted();
   const double duration = Duration();
   _elapsed += seconds;
-  if (_elapsed + kTimeMargin >= duration) _elapsed = duration;
+  if (_elapsed + kTweenTimeMargin >= duration) _elapsed = duration;
   Apply(_elapsed);
   if (!_killed && _elapsed >= Duration()) Finish();
 }

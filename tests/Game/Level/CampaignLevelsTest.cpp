@@ -36,7 +36,7 @@ bool IsLevelScene(const std::string& name) {
 }
 
 // The level scenes of the shipped project, in campaign order.
-std::vector<std::string> ShippedLevels() {
+std::vector<std::string> CampaignLevelsShippedLevels() {
   std::vector<std::string> levels;
   const std::optional<std::string> text = engine::Files::ReadAll(kContent / "project.json");
   if (!text) return levels;
@@ -49,7 +49,7 @@ std::vector<std::string> ShippedLevels() {
   return levels;
 }
 
-constexpr int kNormal = 1;
+constexpr int kCampaignLevelsNormal = 1;
 
 // Gives every order the strategy names, each frame, until the level is won or `limit` seconds of
 // level time have passed; a log of the orders with their level times.
@@ -72,14 +72,14 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
 TEST(CampaignLevelsListTest, TheCampaignHasTenLevelsAndABonusLevel) {
-  const std::vector<std::string> levels = ShippedLevels();
+  const std::vector<std::string> levels = CampaignLevelsShippedLevels();
   EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 10);
   EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
 }
 
 TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {
   // Frames of a twentieth of a second, on the normal difficulty.
-  gameleveltest::GameLevelWorld run(kContent, kNormal, 0.05);
+  gameleveltest::GameLevelWorld run(kContent, kCampaignLevelsNormal, 0.05);
   ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(GetParam())) << run.database.Errors().Text();
   Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
   ASSERT_NE(level, nullptr);
@@ -98,7 +98,7 @@ TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {
             << orders;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevelsTest, ::testing::ValuesIn(ShippedLevels()),
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignLevelsTest, ::testing::ValuesIn(CampaignLevelsShippedLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name;
                            for (char c : info.param) {

@@ -21,7 +21,7 @@ using Level::LevelMenu;
 using Level::WinMenu;
 using Main::Window;
 
-const char* kAssets = R"([
+const char* kLevelMenuAssets = R"([
   {"id": "triggers/Complete", "type": "LevelTrigger", "eventType": "LevelComplete"},
   {"id": "levels/Plain", "type": "KestraLevelConfig", "developerTime": 5, "threeStarsTime": 60,
    "twoStarsTime": 90, "oneStarTime": 120, "levelEndTrigger": "triggers/Complete"}
@@ -43,7 +43,7 @@ const char* kScreens = R"(
 
 leveltest::LevelContent Content() {
   leveltest::LevelContent content;
-  std::string assets = kAssets;
+  std::string assets = kLevelMenuAssets;
   assets.insert(1, audiotest::GameSoundRecords() + ",");
   content.assets = assets;
   std::string objects = gameleveltest::LevelScene("levels/Plain", kScreens);

@@ -21,7 +21,7 @@ using Level::LevelResultCalculator;
 
 // Star times of the edge cases: normal 50 (developer) / 60 / 90 / 120, hard 40 / 60 (four stars at 50).
 // The end trigger is a click on the start button, so that a test ends the run when it likes.
-const char* kAssets = R"([
+const char* kLevelResultCalculatorAssets = R"([
   {"id": "triggers/Click", "type": "StartGameButtonTrigger"},
   {"id": "levels/Normal", "type": "KestraLevelConfig", "developerTime": 50, "threeStarsTime": 60,
    "twoStarsTime": 90, "oneStarTime": 120, "levelEndTrigger": "triggers/Click"},
@@ -38,9 +38,9 @@ const char* kAssets = R"([
    "winResources": [{"resource": "resources/Key", "count": 1}, {"resource": "resources/Coins", "count": 5}]}
 ])";
 
-leveltest::LevelContent Content(const std::string& config) {
+leveltest::LevelContent LevelResultCalculatorContent(const std::string& config) {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kLevelResultCalculatorAssets;
   content.objects = gameleveltest::LevelScene(config);
   return content;
 }
@@ -55,7 +55,7 @@ struct StarRow {
 class StarTableTest : public ::testing::TestWithParam<StarRow> {};
 
 TEST_P(StarTableTest, TimeAgainstTheThresholds) {
-  GameLevelWorld game(Content("levels/Normal"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Normal"), 1);
   const StarRow& row = GetParam();
   const auto* config = game.Asset<KestraLevelConfig>(row.config);
   ASSERT_NE(config, nullptr);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         StarRow{"levels/Hard", 0, 10.0f, 0}, StarRow{"levels/Normal", 0, std::numeric_limits<float>::max(), 0}));
 
 TEST(KestraLevelConfigTest, FourStarsTimeIsTenSecondsBeforeThreeStars) {
-  GameLevelWorld game(Content("levels/Normal"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Normal"), 1);
   const auto* config = game.Asset<KestraLevelConfig>("levels/Hard");
   ASSERT_NE(config, nullptr);
   EXPECT_FLOAT_EQ(config->FourStarsTime(), 50.0f);
@@ -116,7 +116,7 @@ class LevelResultTest : public ::testing::Test {
 };
 
 TEST_F(LevelResultTest, TheEndTriggerScoresStoresAndRaisesTheStars) {
-  GameLevelWorld game(Content("levels/Short"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Short"), 1);
   Finish(game, 2.5f);
   EXPECT_EQ(raised, (std::vector<int>{2}));
   const Profile::LevelResult& result = game.Player()->GetLevelResult("Test");
@@ -132,7 +132,7 @@ TEST_F(LevelResultTest, TheEndTriggerScoresStoresAndRaisesTheStars) {
 }
 
 TEST_F(LevelResultTest, AWorseRunNeverLowersTheStoredStars) {
-  GameLevelWorld game(Content("levels/Short"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Short"), 1);
   game.Player()->GetLevelResult("Test").SetStarsCount(3);
   Finish(game, 4.5f);
   EXPECT_EQ(raised, (std::vector<int>{0}));
@@ -141,7 +141,7 @@ TEST_F(LevelResultTest, AWorseRunNeverLowersTheStoredStars) {
 }
 
 TEST_F(LevelResultTest, ABetterRunRaisesTheStoredStars) {
-  GameLevelWorld game(Content("levels/Record"), 2);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Record"), 2);
   game.Player()->GetLevelResult("Test").SetStarsCount(4);
   Finish(game, 1.0f);
   EXPECT_EQ(raised, (std::vector<int>{5}));
@@ -149,7 +149,7 @@ TEST_F(LevelResultTest, ABetterRunRaisesTheStoredStars) {
 }
 
 TEST_F(LevelResultTest, EasyModeCompletesWithoutStars) {
-  GameLevelWorld game(Content("levels/Record"), 0);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Record"), 0);
   Finish(game, 1.0f);
   EXPECT_EQ(raised, (std::vector<int>{0}));
   EXPECT_TRUE(game.Player()->GetLevelResult("Test").Complete());
@@ -157,7 +157,7 @@ TEST_F(LevelResultTest, EasyModeCompletesWithoutStars) {
 }
 
 TEST_F(LevelResultTest, WinningHandsOverTheWinResourcesAndSavesThePersistentOnes) {
-  GameLevelWorld game(Content("levels/Rewarding"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Rewarding"), 1);
   game.Player()->SavePersistentResourceCount("Key", 2.0f);
   ASSERT_TRUE(game.Build());
   game.RunUntilLevelTime(1.0f);
@@ -176,7 +176,7 @@ TEST_F(LevelResultTest, WinningHandsOverTheWinResourcesAndSavesThePersistentOnes
 }
 
 TEST_F(LevelResultTest, ALevelWithoutWinResourcesHandsOverNothing) {
-  GameLevelWorld game(Content("levels/Short"), 1);
+  GameLevelWorld game(LevelResultCalculatorContent("levels/Short"), 1);
   Finish(game, 1.0f);
   EXPECT_TRUE(game.Player()->PeristentResources().empty());
 }

@@ -32,7 +32,7 @@ std::string Sounds() {
 }
 
 // Star times 40 / 80 / 120 (four stars at 30); a short hard level whose four-star time is below zero.
-const char* kAssets = R"(
+const char* kLevelTimerAssets = R"(
   {"id": "triggers/Complete", "type": "LevelTrigger", "eventType": "LevelComplete"},
   {"id": "levels/Timed", "type": "KestraLevelConfig", "developerTime": 20, "threeStarsTime": 40,
    "twoStarsTime": 80, "oneStarTime": 120, "levelEndTrigger": "triggers/Complete"},
@@ -51,9 +51,9 @@ const char* kTimer = R"(
   {"id": "star", "name": "Star", "active": false, "components": [{"type": "RectTransform", "sizeDelta": [30, 30]},
      {"type": "CachablePrefab", "prefabId": 7}]})";
 
-leveltest::LevelContent Content(const std::string& config) {
+leveltest::LevelContent LevelTimerContent(const std::string& config) {
   leveltest::LevelContent content;
-  content.assets = "[" + Sounds() + kAssets + "]";
+  content.assets = "[" + Sounds() + kLevelTimerAssets + "]";
   content.objects = gameleveltest::LevelScene(config, kTimer);
   return content;
 }
@@ -84,7 +84,7 @@ class LevelTimerTest : public ::testing::Test {
 };
 
 TEST_F(LevelTimerTest, NormalModePlacesThreeMarksAtTheStarTimes) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   EXPECT_FLOAT_EQ(timer->ThreeStarsNormalized(), 80.0f / 120.0f);
@@ -105,7 +105,7 @@ TEST_F(LevelTimerTest, NormalModePlacesThreeMarksAtTheStarTimes) {
 }
 
 TEST_F(LevelTimerTest, HardModeHasOneMarkAtTheBottom) {
-  GameLevelWorld game(Content("levels/Timed"), 2);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 2);
   Start(game);
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->ThreeStarsNormalized(), 0.0f);
@@ -114,7 +114,7 @@ TEST_F(LevelTimerTest, HardModeHasOneMarkAtTheBottom) {
 }
 
 TEST_F(LevelTimerTest, EasyModeHidesTheTimer) {
-  GameLevelWorld game(Content("levels/Timed"), 0);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 0);
   Start(game);
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(timer->GetSceneObject().ActiveSelf());
@@ -122,7 +122,7 @@ TEST_F(LevelTimerTest, EasyModeHidesTheTimer) {
 }
 
 TEST_F(LevelTimerTest, ADifficultyChangeRebuildsTheMarks) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   const std::vector<engine::SceneObject*> before = timer->LevelStars();
@@ -136,7 +136,7 @@ TEST_F(LevelTimerTest, ADifficultyChangeRebuildsTheMarks) {
 }
 
 TEST_F(LevelTimerTest, TheBarEmptiesAndTheMarkerClimbs) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   game.RunUntilLevelTime(30.0f);
@@ -149,7 +149,7 @@ TEST_F(LevelTimerTest, TheBarEmptiesAndTheMarkerClimbs) {
 // Normal mode: each mark warns 30 s before its deadline and is lost just after it; the warning for
 // the one-star time begins only once the two-star mark is gone.
 TEST_F(LevelTimerTest, StarsAreLostInOrderWithAWarningThirtySecondsBefore) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   const std::vector<engine::SceneObject*> marks = timer->LevelStars();
@@ -174,7 +174,7 @@ TEST_F(LevelTimerTest, StarsAreLostInOrderWithAWarningThirtySecondsBefore) {
 }
 
 TEST_F(LevelTimerTest, HardModeWarnsBeforeTheFourStarTime) {
-  GameLevelWorld game(Content("levels/Timed"), 2);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 2);
   Start(game);
   ASSERT_NE(timer, nullptr);
   game.RunUntilLevelTime(0.05f);
@@ -189,7 +189,7 @@ TEST_F(LevelTimerTest, HardModeWarnsBeforeTheFourStarTime) {
 }
 
 TEST_F(LevelTimerTest, AHardSpanOfZeroOrLessCountsAsNoTimeLeft) {
-  GameLevelWorld game(Content("levels/Quick"), 2);
+  GameLevelWorld game(LevelTimerContent("levels/Quick"), 2);
   Start(game);
   ASSERT_NE(timer, nullptr);
   game.Frames(2);
@@ -200,7 +200,7 @@ TEST_F(LevelTimerTest, AHardSpanOfZeroOrLessCountsAsNoTimeLeft) {
 }
 
 TEST_F(LevelTimerTest, LevelCompleteStopsTheWarning) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   game.RunUntilLevelTime(15.0f);
@@ -218,7 +218,7 @@ TEST_F(LevelTimerTest, LevelCompleteStopsTheWarning) {
 // sound volume, can be muted by the menus, and goes when the star is lost, when the star-off sound
 // takes over the channel the finished warning left.
 TEST_F(LevelTimerTest, TheWarningAndTheStarOffSoundPlayThroughTheAudioManager) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   game.Player()->SetSoundVolume(0.5f);
   Start(game);
   ASSERT_NE(timer, nullptr);
@@ -251,7 +251,7 @@ TEST_F(LevelTimerTest, TheWarningAndTheStarOffSoundPlayThroughTheAudioManager) {
 // A finished warning's channel may be playing another sound by the time the star is lost: that
 // sound goes on.
 TEST_F(LevelTimerTest, LosingAStarLeavesAnotherSoundOnTheWarningsOldChannel) {
-  GameLevelWorld game(Content("levels/Timed"), 1);
+  GameLevelWorld game(LevelTimerContent("levels/Timed"), 1);
   Start(game);
   ASSERT_NE(timer, nullptr);
   game.RunUntilLevelTime(20.0f);

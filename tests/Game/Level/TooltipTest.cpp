@@ -30,7 +30,7 @@ using Vantor::Game::TaskManagement::Task;
 
 // The level holds 2 wood, no stone and one porter. Keys have no table here, so every text shows its
 // key: "task_build" and the rest stand for the translated titles.
-const char* kAssets = R"([
+const char* kTooltipAssets = R"([
   {"id": "resources/Wood", "type": "Resource", "name": "Wood"},
   {"id": "resources/Stone", "type": "Resource", "name": "Stone"},
   {"id": "resources/Porter", "type": "WorkerResource", "name": "Porter"},
@@ -89,9 +89,9 @@ const char* kObjects = R"(
   {"name": "Post", "components": [
     {"type": "LevelObject", "currentStateName": "Up", "states": [{"name": "Up", "tasks": ["tasks/Plain"]}]}]})";
 
-leveltest::LevelContent Content(const std::string& config) {
+leveltest::LevelContent TooltipContent(const std::string& config) {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kTooltipAssets;
   content.objects = gameleveltest::LevelScene(config, kObjects);
   return content;
 }
@@ -102,7 +102,7 @@ std::string Amount(const std::string& name, const std::string& color, const std:
 }
 
 const std::string kRed = "C81200";
-const std::string kNormal = "45240c";
+const std::string kTooltipNormal = "45240c";
 const std::string kGreen = "2B8E05";
 
 std::string Fixture(const std::string& file) { return std::string(KESTRA_FIXTURES_DIR) + "/render/content/sprites/" + file; }
@@ -123,7 +123,7 @@ class TooltipTest : public ::testing::Test {
   }
 
   void Start(const std::string& config = "levels/Normal") {
-    game = std::make_unique<GameLevelWorld>(Content(config), 1);
+    game = std::make_unique<GameLevelWorld>(TooltipContent(config), 1);
     ASSERT_TRUE(game->Build());
     tooltip = Tooltip::ExistingInstance();
     ASSERT_NE(tooltip, nullptr);
@@ -182,7 +182,7 @@ TEST_F(TooltipTest, SeveralWorkersGetTheirOwnLineAndAChestTaskHidesItsReward) {
   tooltip->Show(Object("Hut"), TaskNamed("tasks/Crew"));
   // Two porters with one held: a line of their own in red; 1 wood of 2 held in the normal colour;
   // the reward of a chest task is a secret.
-  EXPECT_EQ(tooltip->ShownText(), "task_crew\n" + Amount("Porter", kRed, "2") + "\n" + Amount("Wood", kNormal, "1") +
+  EXPECT_EQ(tooltip->ShownText(), "task_crew\n" + Amount("Porter", kRed, "2") + "\n" + Amount("Wood", kTooltipNormal, "1") +
                                       Amount("Stone", kRed, "2") + "\n???");
 }
 
@@ -337,7 +337,7 @@ TEST_F(TooltipTest, HoverOnSeveralTasksShowsNothing) {
 }
 
 TEST_F(TooltipTest, HoverBeforePlayOpensShowsNothing) {
-  game = std::make_unique<GameLevelWorld>(Content("levels/Normal"), 1);
+  game = std::make_unique<GameLevelWorld>(TooltipContent("levels/Normal"), 1);
   ASSERT_TRUE(game->Build());
   tooltip = Tooltip::ExistingInstance();
   ASSERT_NE(tooltip, nullptr);

@@ -17,7 +17,7 @@ using Vantor::Game::Level::LevelMouseEvent;
 using Vantor::Game::Level::LevelMouseEventType;
 using Vantor::Game::LevelObject::Components::Work::WorkComponent;
 
-WorkProgressDrawer& Drawer(const HudWorld& hud) { return *hud.ComponentOn<WorkProgressDrawer>("WorkProgress"); }
+WorkProgressDrawer& WorkProgressDrawerDrawer(const HudWorld& hud) { return *hud.ComponentOn<WorkProgressDrawer>("WorkProgress"); }
 
 void Mouse(LevelMouseEventType type, Vantor::Game::LevelObject::LevelObject* over) {
   Vantor::Common::Events::EventManager::Instance()->DispatchEvent(LevelMouseEvent(type, over));
@@ -25,12 +25,12 @@ void Mouse(LevelMouseEventType type, Vantor::Game::LevelObject::LevelObject* ove
 
 TEST(WorkProgressDrawerTest, TheBarFollowsTheWorkOfAnOrderedObjectUnderItsWorkPoint) {
   HudWorld hud;
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
   ASSERT_NE(hud.Order("BuildMill", "Mill"), nullptr);
   hud.Frames(1);
-  ASSERT_TRUE(Drawer(hud).Shown());
-  EXPECT_EQ(Drawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
-  EXPECT_EQ(Drawer(hud).Fill(), 0.0f);
+  ASSERT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+  EXPECT_EQ(WorkProgressDrawerDrawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
+  EXPECT_EQ(WorkProgressDrawerDrawer(hud).Fill(), 0.0f);
   // Under the work point at (6, 0): the camera at x = 7 shows 100 pixels per unit on 1920 x 1080.
   const engine::Vector3 at = hud.Object("Bar")->GetTransform().Position();
   EXPECT_NEAR(at.x, 860.0f, 0.5f);
@@ -41,8 +41,8 @@ TEST(WorkProgressDrawerTest, TheBarFollowsTheWorkOfAnOrderedObjectUnderItsWorkPo
   for (int frame = 0; frame < 600 && work->WorkProgress < 0.9f; ++frame) {
     hud.Frames(1);
     if (work->WorkProgress > 0.0f) {
-      ASSERT_TRUE(Drawer(hud).Shown());
-      EXPECT_FLOAT_EQ(Drawer(hud).Fill(), work->WorkProgress);
+      ASSERT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+      EXPECT_FLOAT_EQ(WorkProgressDrawerDrawer(hud).Fill(), work->WorkProgress);
       ++followed;
     }
   }
@@ -51,8 +51,8 @@ TEST(WorkProgressDrawerTest, TheBarFollowsTheWorkOfAnOrderedObjectUnderItsWorkPo
   for (int frame = 0; frame < 120 && hud.LevelObject("Mill")->CurrentStateName() == "Site"; ++frame) hud.Frames(1);
   EXPECT_EQ(hud.LevelObject("Mill")->CurrentStateName(), "Built");
   hud.Frames(1);
-  EXPECT_TRUE(Drawer(hud).Shown());
-  EXPECT_EQ(Drawer(hud).Fill(), 0.0f);
+  EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+  EXPECT_EQ(WorkProgressDrawerDrawer(hud).Fill(), 0.0f);
 }
 
 TEST(WorkProgressDrawerTest, WorkOfLessThanASecondShowsNoBar) {
@@ -60,36 +60,36 @@ TEST(WorkProgressDrawerTest, WorkOfLessThanASecondShowsNoBar) {
   ASSERT_NE(hud.Order("ClearTree", "Tree"), nullptr);
   for (int frame = 0; frame < 300 && hud.Object("Tree"); ++frame) {
     hud.Frames(1);
-    ASSERT_FALSE(Drawer(hud).Shown()) << "frame " << frame;
+    ASSERT_FALSE(WorkProgressDrawerDrawer(hud).Shown()) << "frame " << frame;
   }
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Shrine"));
-  EXPECT_TRUE(Drawer(hud).Shown());  // a second of work is enough
+  EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());  // a second of work is enough
 }
 
 TEST(WorkProgressDrawerTest, CancellingTheTaskHidesTheBar) {
   HudWorld hud;
   auto* task = hud.Order("BuildMill", "Mill");
   hud.Frames(1);
-  ASSERT_TRUE(Drawer(hud).Shown());
+  ASSERT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
   Vantor::Game::TaskManagement::TaskManager::Instance()->CancelTask(*task);
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
 }
 
 TEST(WorkProgressDrawerTest, HoveringAnObjectAtWorkShowsTheBarUntilThePointerLeaves) {
   HudWorld hud;
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Mill"));
-  EXPECT_TRUE(Drawer(hud).Shown());
-  EXPECT_EQ(Drawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
+  EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+  EXPECT_EQ(WorkProgressDrawerDrawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
   // Shown, it stays with its object when the pointer passes over another.
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Shrine"));
-  EXPECT_EQ(Drawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
+  EXPECT_EQ(WorkProgressDrawerDrawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
   Mouse(LevelMouseEventType::MouseOut, hud.LevelObject("Mill"));
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
   // Half a second of work to clear the tree: no bar; a worker has no work component: none either.
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Tree"));
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Worker 1"));
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
 }
 
 // An orchard whose trees bear every two seconds, with nothing to work on.
@@ -106,15 +106,15 @@ TEST(WorkProgressDrawerTest, HoveringAProducingObjectShowsItsCycleUntilItHasProd
   for (int frame = 0; frame < 600 && producer->Progress() < 0.2f; ++frame) hud.Frames(1);
   ASSERT_TRUE(producer->Active());
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Orchard"));
-  ASSERT_TRUE(Drawer(hud).Shown());
-  EXPECT_FLOAT_EQ(Drawer(hud).Fill(), producer->Progress());
-  float last = Drawer(hud).Fill();
+  ASSERT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+  EXPECT_FLOAT_EQ(WorkProgressDrawerDrawer(hud).Fill(), producer->Progress());
+  float last = WorkProgressDrawerDrawer(hud).Fill();
   for (int frame = 0; frame < 600 && producer->Progress() < 0.8f; ++frame) hud.Frames(1);
-  EXPECT_GT(Drawer(hud).Fill(), last);
-  EXPECT_FLOAT_EQ(Drawer(hud).Fill(), producer->Progress());
+  EXPECT_GT(WorkProgressDrawerDrawer(hud).Fill(), last);
+  EXPECT_FLOAT_EQ(WorkProgressDrawerDrawer(hud).Fill(), producer->Progress());
   // The cycle ends: produced, the bar goes.
   for (int frame = 0; frame < 600 && producer->Progress() >= 0.5f; ++frame) hud.Frames(1);
-  EXPECT_FALSE(Drawer(hud).Shown());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
 }
 
 }  // namespace

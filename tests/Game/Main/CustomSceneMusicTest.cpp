@@ -17,7 +17,7 @@ using Vantor::Common::Audio::AudioManager;
 // What a comic's animated scene carries.
 class ComicOnScreen : public engine::Behaviour, public Map::IComics {};
 
-leveltest::LevelContent Content() {
+leveltest::LevelContent CustomSceneMusicContent() {
   leveltest::LevelContent content;
   content.assets = "[" + audiotest::GameSoundRecords() + "]";
   content.objects = R"([{"name": "Music", "components": [{"type": "CustomSceneMusic", "musicClip": "clips/Map",
@@ -33,7 +33,7 @@ const engine::AudioClip* Playing() {
 
 TEST(CustomSceneMusicTest, TheMusicStartsOneSecondOfRealTimeAfterTheFirstFrame) {
   Vantor::Common::Profiles::ProfileManager::SetProfilesPath({});
-  leveltest::LevelTestWorld level(Content());
+  leveltest::LevelTestWorld level(CustomSceneMusicContent());
   engine::Time::SetTimeScale(0.0f);  // real time runs on
   level.Frames(59);
   EXPECT_EQ(Playing(), nullptr);
@@ -45,7 +45,7 @@ TEST(CustomSceneMusicTest, TheMusicStartsOneSecondOfRealTimeAfterTheFirstFrame) 
 
 TEST(CustomSceneMusicTest, AComicOnScreenKeepsTheMusicBack) {
   Vantor::Common::Profiles::ProfileManager::SetProfilesPath({});
-  leveltest::LevelTestWorld level(Content());
+  leveltest::LevelTestWorld level(CustomSceneMusicContent());
   level.Frames(30);
   level.world.CreateObject("Comic")->AddComponent<ComicOnScreen>();
   level.Frames(90);

@@ -12,7 +12,7 @@ using gameleveltest::GameLevelWorld;
 
 // The level starts on the click; the prompt shows once the level is first paused (any event the
 // test can raise would do).
-const char* kAssets = R"([
+const char* kStartButtonAssets = R"([
   {"id": "triggers/Click", "type": "StartGameButtonTrigger"},
   {"id": "triggers/Paused", "type": "LevelTrigger", "eventType": "LevelPaused"},
   {"id": "triggers/Complete", "type": "LevelTrigger", "eventType": "LevelComplete"},
@@ -20,9 +20,9 @@ const char* kAssets = R"([
    "showClickToStartTrigger": "triggers/Paused", "levelEndTrigger": "triggers/Complete"}
 ])";
 
-leveltest::LevelContent Content() {
+leveltest::LevelContent StartButtonContent() {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kStartButtonAssets;
   content.objects = gameleveltest::LevelScene("levels/ClickToStart", R"({"name": "Start",
       "components": [{"type": "StartButton", "window": "#startBox"}],
       "children": [{"id": "startBox", "name": "StartBox", "active": false}]})");
@@ -30,7 +30,7 @@ leveltest::LevelContent Content() {
 }
 
 TEST(StartButtonTest, ThePromptShowsWhenItsTriggerCompletesAndItsClickStartsTheLevel) {
-  GameLevelWorld game(Content(), 1, 1.0 / 60.0);
+  GameLevelWorld game(StartButtonContent(), 1, 1.0 / 60.0);
   ASSERT_TRUE(game.Build());
   game.Frames(5);
   auto* start = game.ComponentOn<Main::StartButton>("Start");

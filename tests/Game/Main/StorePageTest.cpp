@@ -10,7 +10,7 @@
 namespace {
 
 // Records what the game asked the platform to open.
-class RecordingOpener : public engine::UrlOpener::Handler {
+class StorePageRecordingOpener : public engine::UrlOpener::Handler {
  public:
   bool OpenUrl(const std::string& url) override {
     opened.push_back(url);
@@ -24,7 +24,7 @@ class StorePageTest : public ::testing::Test {
  protected:
   StorePageTest() { engine::UrlOpener::SetHandler(&opener); }
   ~StorePageTest() override { engine::UrlOpener::SetHandler(nullptr); }
-  RecordingOpener opener;
+  StorePageRecordingOpener opener;
 };
 
 TEST_F(StorePageTest, OnlyHttpsAndStoreAddressesAreAllowed) {

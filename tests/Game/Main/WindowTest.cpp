@@ -10,7 +10,7 @@ namespace {
 using gameleveltest::GameLevelWorld;
 using Main::Window;
 
-const char* kAssets = R"([
+const char* kWindowAssets = R"([
   {"id": "triggers/Complete", "type": "LevelTrigger", "eventType": "LevelComplete"},
   {"id": "levels/Plain", "type": "KestraLevelConfig", "levelEndTrigger": "triggers/Complete"}
 ])";
@@ -20,9 +20,9 @@ std::string WindowObject(const std::string& name) {
     "children": [{"id": ")" + name + R"(Box", "name": ")" + name + R"(Box", "active": false}]})";
 }
 
-leveltest::LevelContent Content() {
+leveltest::LevelContent WindowContent() {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kWindowAssets;
   content.objects = gameleveltest::LevelScene("levels/Plain", WindowObject("A") + ", " + WindowObject("B") + ", " +
                                                                    WindowObject("C"));
   return content;
@@ -43,7 +43,7 @@ class WindowTest : public ::testing::Test {
     return window->Content()->ActiveSelf() && window->Content()->GetTransform().LocalScale().x == 1.0f;
   }
 
-  GameLevelWorld game{Content(), 1, 1.0 / 60.0};
+  GameLevelWorld game{WindowContent(), 1, 1.0 / 60.0};
   Window* a = nullptr;
   Window* b = nullptr;
   Window* c = nullptr;

@@ -20,7 +20,7 @@ using Profile::KestraPlayerProfile;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
+std::string KestraProfileFileFixture(const std::string& name) {
   std::ifstream in(std::string(KESTRA_FIXTURES_DIR) + "/profiles/" + name, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
@@ -87,7 +87,7 @@ KestraPlayerProfile Full() {
 }  // namespace
 
 TEST(KestraProfileFileTest, ReadsTheReferenceRuntimesProfileFieldForField) {
-  const auto profile = Decode(Fixture("reference-profile.bin"));
+  const auto profile = Decode(KestraProfileFileFixture("reference-profile.bin"));
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->PlayerName(), "Bob");
   EXPECT_EQ(profile->GameMode(), 1);
@@ -106,11 +106,11 @@ TEST(KestraProfileFileTest, ReadsTheReferenceRuntimesProfileFieldForField) {
 }
 
 TEST(KestraProfileFileTest, ReadsTheReferenceRuntimesNewProfileAndIndex) {
-  const auto fresh = Decode(Fixture("reference-new-profile.bin"));
+  const auto fresh = Decode(KestraProfileFileFixture("reference-new-profile.bin"));
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->PlayerName(), "");
   EXPECT_TRUE(fresh->Equip().empty());
-  const auto index = ProfileFormat::DecodeCollection(Fixture("reference-collection.bin"));
+  const auto index = ProfileFormat::DecodeCollection(KestraProfileFileFixture("reference-collection.bin"));
   ASSERT_TRUE(index);
   EXPECT_EQ(index->ActiveProfileName(), "Bob");
   EXPECT_EQ(index->ProfileNames(), (std::vector<std::string>{"Ann", "Bob"}));

@@ -14,7 +14,7 @@ using startuptest::StartupWorld;
 using Startup::Preloader;
 using Vantor::Common::SceneManagement::SceneSwitcher;
 
-StartupContent Content() {
+StartupContent PreloaderContent() {
   StartupContent content;
   content.Scene("First", R"([
     {"id": "preloader", "name": "Preloader",
@@ -37,7 +37,7 @@ class PreloaderTest : public ::testing::Test {
   ~PreloaderTest() override { Preloader::PreloaderCloseHandler().Remove(closeKey); }
   engine::ui::Image* Bar() const { return game.ComponentOn<engine::ui::Image>("Bar"); }
 
-  StartupWorld game{Content()};
+  StartupWorld game{PreloaderContent()};
   Preloader* preloader = nullptr;
   std::vector<float> closedAtFill;
   int closeKey = 0;

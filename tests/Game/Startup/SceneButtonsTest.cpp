@@ -16,7 +16,7 @@ using startuptest::StartupContent;
 using startuptest::StartupWorld;
 using Vantor::Common::SceneManagement::SceneSwitcher;
 
-StartupContent Content() {
+StartupContent SceneButtonsContent() {
   StartupContent content;
   content.Scene("Map", R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Play", "components": [{"type": "Image"}, {"type": "Button"},
@@ -29,7 +29,7 @@ StartupContent Content() {
 }
 
 TEST(SceneSwitchingButtonTest, APressSwitchesToTheAuthoredSceneAndAnEmptyOneGoesBack) {
-  StartupWorld game{Content()};
+  StartupWorld game{SceneButtonsContent()};
   ASSERT_TRUE(game.Build("Map"));
   game.Frames(1);
   game.ComponentOn<engine::ui::Button>("Play")->Press();
@@ -48,7 +48,7 @@ TEST(SceneSwitchingButtonTest, APressSwitchesToTheAuthoredSceneAndAnEmptyOneGoes
 }
 
 TEST(UILoaderTest, PlacesTheLevelUiBesideItself) {
-  StartupWorld game{Content()};
+  StartupWorld game{SceneButtonsContent()};
   ASSERT_TRUE(game.Build("Level 1"));
   EXPECT_EQ(game.Object("Hud"), nullptr);
   game.Frames(1);

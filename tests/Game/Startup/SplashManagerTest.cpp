@@ -80,7 +80,7 @@ std::string SplashScene(const std::string& extra = "") {
                                                               {"type": "Image", "raycastTarget": false}]}]}])";
 }
 
-StartupContent Content(const std::string& list, const std::string& extra = "", bool withMain = true) {
+StartupContent SplashManagerContent(const std::string& list, const std::string& extra = "", bool withMain = true) {
   StartupContent content;
   content.Scene("Splash", SplashScene(extra));
   content.Scene("Level 1", R"([{"name": "LevelRoot"}])");
@@ -98,7 +98,7 @@ std::string Shown(const StartupWorld& game) {
 }
 
 TEST(SplashManagerTest, ShowsEachPictureThatLoadsThenOpensTheMainMenu) {
-  StartupWorld game{Content("# the pictures\nmissing.svg;1;false\nbroken.svg;1;false\ngood.svg;1;false\nwide.svg;0.5;true\n")};
+  StartupWorld game{SplashManagerContent("# the pictures\nmissing.svg;1;false\nbroken.svg;1;false\ngood.svg;1;false\nwide.svg;0.5;true\n")};
   ASSERT_TRUE(game.Build("Splash"));
   std::vector<std::string> shown;
   std::vector<engine::Vector2> sizes;
@@ -120,7 +120,7 @@ TEST(SplashManagerTest, ShowsEachPictureThatLoadsThenOpensTheMainMenu) {
 }
 
 TEST(SplashManagerTest, APictureStaysForItsDurationAndFadesOut) {
-  StartupWorld game{Content("good.svg;2;false\nwide.svg;1;false\n")};
+  StartupWorld game{SplashManagerContent("good.svg;2;false\nwide.svg;1;false\n")};
   ASSERT_TRUE(game.Build("Splash"));
   game.FramesUntil([&] { return Shown(game) == "good.svg"; });
   auto* logo = game.ComponentOn<engine::ui::Image>("Logo");
@@ -132,7 +132,7 @@ TEST(SplashManagerTest, APictureStaysForItsDurationAndFadesOut) {
 }
 
 TEST(SplashManagerTest, AClickSkipsThePictureOnScreen) {
-  StartupWorld game{Content("a.svg;5;false\nb.svg;5;false\n")};
+  StartupWorld game{SplashManagerContent("a.svg;5;false\nb.svg;5;false\n")};
   ASSERT_TRUE(game.Build("Splash"));
   game.FramesUntil([&] { return Shown(game) == "a.svg"; });
   auto* splash = game.ComponentOn<SplashManager>("Splash");
@@ -150,7 +150,7 @@ TEST(SplashManagerTest, AClickSkipsThePictureOnScreen) {
 }
 
 TEST(SplashManagerTest, NoListMeansTheMainMenuFollowsAtOnce) {
-  StartupContent content = Content("");
+  StartupContent content = SplashManagerContent("");
   content.files.erase("Splash/config.csv");
   StartupWorld game{content};
   ASSERT_TRUE(game.Build("Splash"));
@@ -160,12 +160,12 @@ TEST(SplashManagerTest, NoListMeansTheMainMenuFollowsAtOnce) {
 
 TEST(SplashManagerTest, WithoutTheMainMenuTheSequenceEndsInTheFallbackScene) {
   {
-    StartupWorld game{Content("", R"(, "fallbackScene": "Level 1")", false)};
+    StartupWorld game{SplashManagerContent("", R"(, "fallbackScene": "Level 1")", false)};
     ASSERT_TRUE(game.Build("Splash"));
     EXPECT_EQ(game.ComponentOn<SplashManager>("Splash")->NextScene(), "Level 1");
   }
   {
-    StartupWorld game{Content("", R"(, "fallbackScene": "Nowhere")", false)};
+    StartupWorld game{SplashManagerContent("", R"(, "fallbackScene": "Nowhere")", false)};
     ASSERT_TRUE(game.Build("Splash"));
     // An unknown fallback: the first scene that is neither the splash nor the map.
     EXPECT_EQ(game.ComponentOn<SplashManager>("Splash")->NextScene(), "Level 1");
@@ -175,7 +175,7 @@ TEST(SplashManagerTest, WithoutTheMainMenuTheSequenceEndsInTheFallbackScene) {
 TEST(SplashManagerTest, StartUpSavesThePlayerSwitchesCheatsOnAndKeepsTheScreenAwake) {
   Vantor::Common::Cheats::SetEnabled(false);
   engine::Screen::SetKeepAwake(false);
-  StartupContent content = Content("", R"(, "cheatsMarkerFile": "debug.marker")");
+  StartupContent content = SplashManagerContent("", R"(, "cheatsMarkerFile": "debug.marker")");
   content.files["debug.marker"] = "";
   StartupWorld game{content};
   ASSERT_TRUE(game.Build("Splash"));
@@ -190,7 +190,7 @@ TEST(SplashManagerTest, StartUpSavesThePlayerSwitchesCheatsOnAndKeepsTheScreenAw
 
 TEST(SplashManagerTest, WithoutTheMarkerFileCheatsStayOff) {
   Vantor::Common::Cheats::SetEnabled(false);
-  StartupWorld game{Content("", R"(, "cheatsMarkerFile": "debug.marker")")};
+  StartupWorld game{SplashManagerContent("", R"(, "cheatsMarkerFile": "debug.marker")")};
   ASSERT_TRUE(game.Build("Splash"));
   EXPECT_FALSE(Vantor::Common::Cheats::Enabled());
 }

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"tree", "Units", -150, 3}},
                   {"tree", "feet", "body", "head"}}));
 
-struct Screen final : engine::Overlay {
-  Screen(std::string n, int o, long long c) : name(std::move(n)), order(o), creation(c) {}
+struct ScreenOverlay final : engine::Overlay {
+  ScreenOverlay(std::string n, int o, long long c) : name(std::move(n)), order(o), creation(c) {}
   int OverlayOrder() const override { return order; }
   long long CreationOrder() const override { return creation; }
   bool Visible() const override { return true; }
@@ -84,9 +84,9 @@ struct Screen final : engine::Overlay {
 };
 
 TEST(OverlayOrderTest, LowerOrdersFirstThenCreationOrder) {
-  Screen hud("hud", 0, 3), dialog("dialog", 10, 1), tip("tip", 0, 2);
+  ScreenOverlay hud("hud", 0, 3), dialog("dialog", 10, 1), tip("tip", 0, 2);
   std::vector<std::string> drawn;
-  for (auto* o : engine::RenderPass::OverlayOrder({&hud, &dialog, &tip})) drawn.push_back(static_cast<Screen*>(o)->name);
+  for (auto* o : engine::RenderPass::OverlayOrder({&hud, &dialog, &tip})) drawn.push_back(static_cast<ScreenOverlay*>(o)->name);
   EXPECT_EQ(drawn, (std::vector<std::string>{"tip", "hud", "dialog"}));
 }
 

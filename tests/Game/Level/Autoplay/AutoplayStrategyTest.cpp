@@ -31,15 +31,15 @@ using Vantor::Game::TaskManagement::TaskInQueueEvent;
 using Vantor::Game::TaskManagement::TaskManager;
 using Vantor::Game::TaskManagement::TaskManagerEventType;
 
-constexpr int kNormal = 1;
-constexpr double kFrameSeconds = 0.05;
+constexpr int kAutoplayStrategyNormal = 1;
+constexpr double kAutoplayStrategyFrameSeconds = 0.05;
 
 // A shipped level from content/, played by a player on the normal difficulty whose profiles live
 // in a temporary folder; frames of a twentieth of a second.
 class ShippedLevel {
  public:
   explicit ShippedLevel(const std::string& scene)
-      : name(scene), run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {
+      : name(scene), run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kAutoplayStrategyNormal, kAutoplayStrategyFrameSeconds), world(run.world) {
     built = run.loaded && world.LoadSceneNow(scene);
     EXPECT_TRUE(built) << scene;
     EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &ShippedLevel::OnTaskEvent);

@@ -30,8 +30,8 @@ using Vantor::Game::Resources::Resource;
 using Vantor::Game::TaskManagement::Task;
 using Vantor::Game::TaskManagement::TaskManager;
 
-constexpr int kNormal = 1;
-constexpr double kFrameSeconds = 0.05;
+constexpr int kShippedRingNormal = 1;
+constexpr double kShippedRingFrameSeconds = 0.05;
 
 struct ErrandCase {
   const char* task;
@@ -43,7 +43,7 @@ struct ErrandCase {
 // A shipped level played through a scripted pointer, on the normal difficulty, in frames of a
 // twentieth of a second.
 struct ShippedPlay {
-  ShippedPlay() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kNormal, kFrameSeconds), world(run.world) {}
+  ShippedPlay() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kShippedRingNormal, kShippedRingFrameSeconds), world(run.world) {}
 
   // Opens the level and, as a player does, reads its briefing and dialogs before playing.
   bool Start(const std::string& scene) {

@@ -48,7 +48,7 @@ std::string Describe(const LevelConditionEvent& event) {
   return kinds[static_cast<int>(event.EventSubtype())];
 }
 
-leveltest::LevelContent Content(const std::string& objects = "") {
+leveltest::LevelContent LevelConditionContent(const std::string& objects = "") {
   leveltest::LevelContent content;
   content.assets = kAssets;
   content.objects = R"([{"name": "Level", "components": [{"type": "Level", "levelConfig": "config"}]})" + objects + "]";
@@ -60,7 +60,7 @@ class LevelConditionTest : public ::testing::Test {
   void Send(LevelEventType type) { EventManager::Instance()->DispatchEvent(LevelEvent(type)); }
   TestLevelConfig& Config() { return *world.Asset<TestLevelConfig>("config"); }
 
-  leveltest::LevelTestWorld world{Content()};
+  leveltest::LevelTestWorld world{LevelConditionContent()};
   leveltest::EventLog<LevelConditionEvent> conditions{Describe};
   leveltest::EventLog<LevelEvent> levelEvents;
 };
@@ -229,7 +229,7 @@ class LevelObjectsCountTriggerTest : public ::testing::TestWithParam<CountCase> 
 
 TEST_P(LevelObjectsCountTriggerTest, CountsOnTheConfiguredSubtypeWhenTheNumberPasses) {
   const CountCase& c = GetParam();
-  leveltest::LevelTestWorld world{Content(kHouses)};
+  leveltest::LevelTestWorld world{LevelConditionContent(kHouses)};
   LevelCondition condition(world.Asset<BaseTrigger>(c.trigger));
   condition.StartListen();
   EXPECT_EQ(condition.CurrentCount(), 0);

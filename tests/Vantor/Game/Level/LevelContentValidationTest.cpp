@@ -9,7 +9,7 @@
 namespace {
 
 // Records every case shares: resources, triggers of each kind, a house template.
-const char* kAssets = R"(
+const char* kLevelContentValidationAssets = R"(
   {"id": "gold", "type": "Resource"},
   {"id": "paused", "type": "LevelTrigger", "eventType": "LevelPaused"},
   {"id": "own", "type": "LevelObjectTrigger", "targetType": "TriggerOwner", "eventType": "StateChanged"})";
@@ -22,20 +22,20 @@ std::string Object(const std::string& states, const std::string& current = "A") 
          R"(", "states": )" + states + "}]}]";
 }
 
-struct Case {
+struct LevelContentValidationCase {
   const char* what;
   std::string assets;   // more records
   std::string objects;  // the scene
   std::string error;    // expected somewhere in the errors ("" for none)
 };
 
-class LevelContentValidationTest : public ::testing::TestWithParam<Case> {};
+class LevelContentValidationTest : public ::testing::TestWithParam<LevelContentValidationCase> {};
 
 TEST_P(LevelContentValidationTest, ReportsTheMistakeWithItsPlace) {
-  const Case& c = GetParam();
+  const LevelContentValidationCase& c = GetParam();
   testsupport::TempFolder folder;
   leveltest::LevelContent content;
-  content.assets = std::string("[") + kAssets + c.assets + "]";
+  content.assets = std::string("[") + kLevelContentValidationAssets + c.assets + "]";
   content.templates = kTemplates;
   content.objects = c.objects;
   content.WriteTo(folder.Path());
@@ -55,41 +55,41 @@ const std::string kRecords = "/assets/records.json#/assets/";
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelContentValidationTest,
     ::testing::Values(
-        Case{"sound content", "",
+        LevelContentValidationCase{"sound content", "",
              Object(R"([{"name": "A", "stateTransitions": [{"trigger": "own", "states": [{"targetStateName": "B"},
                         {"targetLevelObject": "house", "targetStateName": "Built"}, {"targetStateName": ""}]}]},
                         {"name": "B"}])"),
              ""},
-        Case{"unknown state in a transition", "",
+        LevelContentValidationCase{"unknown state in a transition", "",
              Object(R"([{"name": "A", "stateTransitions": [{"trigger": "paused", "states": [{"targetStateName": "Bee"}]}]}])"),
              kScene + "/states/0/stateTransitions/0/states/0/targetStateName: no state \"Bee\" on this level object"},
-        Case{"unknown state of a template", "",
+        LevelContentValidationCase{"unknown state of a template", "",
              Object(R"([{"name": "A", "stateTransitions": [{"trigger": "paused",
                         "states": [{"targetLevelObject": "house", "targetStateName": "Bilt"}]}]}])"),
              kScene + "/states/0/stateTransitions/0/states/0/targetStateName: no state \"Bilt\" on the template \"house\""},
-        Case{"unknown initial state", "", Object(R"([{"name": "A"}])", "Z"),
+        LevelContentValidationCase{"unknown initial state", "", Object(R"([{"name": "A"}])", "Z"),
              kScene + "/currentStateName: no state \"Z\" on this level object"},
-        Case{"missing trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"states": []}]}])"),
+        LevelContentValidationCase{"missing trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"states": []}]}])"),
              kScene + "/states/0/stateTransitions/0: missing field \"trigger\""},
-        Case{"empty trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"trigger": null}]}])"),
+        LevelContentValidationCase{"empty trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"trigger": null}]}])"),
              kScene + "/states/0/stateTransitions/0/trigger: a state transition needs a trigger"},
-        Case{"a resource for a trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"trigger": "gold"}]}])"),
+        LevelContentValidationCase{"a resource for a trigger", "", Object(R"([{"name": "A", "stateTransitions": [{"trigger": "gold"}]}])"),
              kScene + "/states/0/stateTransitions/0/trigger: asset \"gold\" is a Resource, not a BaseTrigger"},
-        Case{"an owner trigger in a level condition",
+        LevelContentValidationCase{"an owner trigger in a level condition",
              R"(, {"id": "config", "type": "TestLevelConfig", "winConditions": [{"trigger": "paused"}, {"trigger": "own"}]})",
              "[]", kRecords + "3/winConditions/1/trigger: the trigger \"own\" targets its owner"},
-        Case{"an owner trigger in a compound trigger", R"(, {"id": "both", "type": "MultiTrigger", "triggers": ["paused", "own"]})",
+        LevelContentValidationCase{"an owner trigger in a compound trigger", R"(, {"id": "both", "type": "MultiTrigger", "triggers": ["paused", "own"]})",
              "[]", kRecords + "3/triggers/1: the trigger \"own\" targets its owner"},
-        Case{"a compound trigger inside itself", R"(, {"id": "loop", "type": "MultiTrigger", "triggers": ["paused", "loop"]})",
+        LevelContentValidationCase{"a compound trigger inside itself", R"(, {"id": "loop", "type": "MultiTrigger", "triggers": ["paused", "loop"]})",
              "[]", kRecords + "3/triggers: the compound trigger is a part of itself"},
-        Case{"worker kinds standing in for each other",
+        LevelContentValidationCase{"worker kinds standing in for each other",
              R"(, {"id": "w1", "type": "WorkerResource", "alsoCanActAs": ["w2"]},
                  {"id": "w2", "type": "WorkerResource", "alsoCanActAs": ["w1"]})",
              "[]", kRecords + "3/alsoCanActAs: the worker kinds it can stand in for lead back to \"w1\""},
-        Case{"a resource value without resource",
+        LevelContentValidationCase{"a resource value without resource",
              R"(, {"id": "config", "type": "TestLevelConfig", "onLevelResources": [{"count": 3}]})", "[]",
              kRecords + "3/onLevelResources/0: missing field \"resource\""},
-        Case{"a count trigger without comparison",
+        LevelContentValidationCase{"a count trigger without comparison",
              R"(, {"id": "count", "type": "LevelObjectsCountTrigger", "tagCollection": ["a"]})", "[]",
              kRecords + "3: missing field \"levelObjectCount\""}));
 

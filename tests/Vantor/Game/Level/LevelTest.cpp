@@ -39,7 +39,7 @@ using Vantor::Game::Resources::ResourceValueEventType;
 
 constexpr int kUnlimited = std::numeric_limits<int>::max();
 
-const char* kAssets = R"([
+const char* kLevelAssets = R"([
   {"id": "gold", "type": "Resource"},
   {"id": "wood", "type": "Resource"},
   {"id": "stone", "type": "Resource"},
@@ -63,9 +63,9 @@ std::string LevelScene(const std::string& config, const std::string& more = "") 
   return R"([{"name": "Level", "components": [{"type": "Level", "levelConfig": ")" + config + R"("}]})" + more + "]";
 }
 
-leveltest::LevelContent Content(const std::string& config, const std::string& more = "") {
+leveltest::LevelContent LevelTestContent(const std::string& config, const std::string& more = "") {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kLevelAssets;
   content.objects = LevelScene(config, more);
   return content;
 }
@@ -77,7 +77,7 @@ std::string DescribeResourceEvent(const ResourceValueEvent& event) {
 
 class LevelResourcesTest : public ::testing::Test {
  protected:
-  leveltest::LevelTestWorld world{Content("limited")};
+  leveltest::LevelTestWorld world{LevelTestContent("limited")};
   Level* level = world.Level();
   const Resource* gold = world.Asset<Resource>("gold");
   leveltest::EventLog<ResourceValueEvent> events{DescribeResourceEvent};
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelFreezeTest,
                                            FreezeCase{"freezeAll", 0, 3, 0}, FreezeCase{"freezeAll", -1, 3, 0}));
 
 TEST(LevelUnlimitedTest, AnUnlimitedLevelLiftsEveryConfiguredLimit) {
-  leveltest::LevelTestWorld world{Content("unlimited")};
+  leveltest::LevelTestWorld world{LevelTestContent("unlimited")};
   const Resource* gold = world.Asset<Resource>("gold");
   EXPECT_EQ(world.Level()->GetResourceLimit(gold), kUnlimited);
   world.Level()->ModifyResourceLimit(gold, 10);
@@ -247,7 +247,7 @@ class LevelPointerTest : public ::testing::Test {
     return kinds[static_cast<int>(event.EventSubtype())] + (component ? component->GetSceneObject().Name() : "?");
   }
 
-  leveltest::LevelTestWorld world{Content("limited", kPointerObjects)};
+  leveltest::LevelTestWorld world{LevelTestContent("limited", kPointerObjects)};
   leveltest::EventLog<LevelMouseEvent> mouse{[this](const LevelMouseEvent& e) { return Name(e); }};
 };
 
@@ -320,7 +320,7 @@ const char* kTaggedObjects = R"(,
 )";
 
 TEST(LevelObjectsByTagsTest, LookupsFollowEnablingOrderAndARemovalKeepsTheOthersInPlace) {
-  leveltest::LevelTestWorld world{Content("limited", kTaggedObjects)};
+  leveltest::LevelTestWorld world{LevelTestContent("limited", kTaggedObjects)};
   Level* level = world.Level();
   world.Frames(1);
   EXPECT_EQ(level->GetLevelObjectsCountByTags({"house"}), 3);

@@ -11,7 +11,7 @@ namespace {
 using Vantor::Game::LevelObject::Components::Runner::RunnerComponent;
 using Vantor::Game::Resources::ResourceValue;
 
-const char* kAssets = R"([
+const char* kEngineAnimatorControlAssets = R"([
   {"id": "animators/Unit", "type": "AnimatorController",
    "parameters": [{"name": "Load", "type": "Float"}, {"name": "Dx", "type": "Float"}, {"name": "Bonus", "type": "Float"}],
    "layers": [{"name": "Base", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
@@ -30,7 +30,7 @@ TEST(EngineAnimatorControlTest, ALevelObjectPlaysItsStatesOnTheEngineAnimatorAnd
        "animatorSpeedBonusParameter": "Bonus", "speedParameters": [{"speed": 2}],
        "componentStates": [{"levelObjectStatesList": ["Stand"], "stateType": "Idle"},
                            {"levelObjectStatesList": ["Go"], "stateType": "TaggedWaypoint", "targetWaypointTag": "Main Base"}]}]})",
-              kAssets);
+              kEngineAnimatorControlAssets);
   auto* animator = level.Component<engine::Animator>("Unit");
   ASSERT_NE(animator, nullptr);
   level.Object("Unit")->SetCurrentStateName("Go");

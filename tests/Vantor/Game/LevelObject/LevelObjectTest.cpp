@@ -31,7 +31,7 @@ using Vantor::Game::LevelObject::LevelObjectEventType;
 // An animator as the level object sees it: named states with a length and a loop flag, two layers.
 class FakeAnimator : public engine::Behaviour, public Vantor::Game::LevelObject::IAnimatorControl {
  public:
-  static void Describe(engine::TypeDescription<FakeAnimator>&) {}
+  static void LevelObjectDescribe(engine::TypeDescription<FakeAnimator>&) {}
   bool IsAlive() const override { return true; }
   int LayerCount() const override { return 2; }
   bool HasState(const std::string& stateName, int) const override { return kStates.count(stateName) > 0; }
@@ -57,7 +57,7 @@ class FakeAnimator : public engine::Behaviour, public Vantor::Game::LevelObject:
   int rebinds = 0;
 };
 
-const char* kAssets = R"([
+const char* kLevelObjectAssets = R"([
   {"id": "paused", "type": "LevelTrigger", "eventType": "LevelPaused"},
   {"id": "paused2", "type": "LevelTrigger", "eventType": "LevelPaused", "neededCount": 2},
   {"id": "unpaused", "type": "LevelTrigger", "eventType": "LevelUnpaused"},
@@ -72,13 +72,13 @@ const char* kAssets = R"([
   {"id": "noGold", "type": "ResourceValueTrigger", "resource": "gold", "resourceCount": {"comparsionType": "LessOrEqual", "value": 0}}
 ])";
 
-const char* kTemplates = R"([
+const char* kLevelObjectTemplates = R"([
   {"id": "houses/Built", "object": {"name": "BuiltHouse", "components": [
     {"type": "LevelObject", "tagCollection": ["house"], "currentStateName": "Ruin",
      "states": [{"name": "Ruin"}, {"name": "Built"}]}]}}
 ])";
 
-const char* kObjects = R"([
+const char* kLevelObjectObjects = R"([
   {"name": "Level", "components": [{"type": "Level"}]},
   {"name": "Gate", "components": [{"type": "LevelObject", "tagCollection": ["gate"], "currentStateName": "Closed", "states": [
     {"name": "Closed", "stateTransitions": [{"trigger": "paused2", "states": [{"targetStateName": "Open"}]}]},
@@ -111,15 +111,15 @@ const char* kObjects = R"([
     {"name": "Resting", "animatorStateName": "idle", "randomizeAnimatorStartTime": true}]}]}
 ])";
 
-leveltest::LevelContent Content() {
+leveltest::LevelContent LevelObjectContent() {
   leveltest::LevelContent content;
-  content.assets = kAssets;
-  content.templates = kTemplates;
-  content.objects = kObjects;
+  content.assets = kLevelObjectAssets;
+  content.templates = kLevelObjectTemplates;
+  content.objects = kLevelObjectObjects;
   return content;
 }
 
-std::string Describe(const LevelObjectEvent& event) {
+std::string LevelObjectDescribe(const LevelObjectEvent& event) {
   const char* kinds[] = {"enabled", "disabled", "state", "animation"};
   return event.Target()->GetSceneObject().Name() + " " + kinds[static_cast<int>(event.EventSubtype())] +
          (event.EventSubtype() == LevelObjectEventType::StateChanged ? " " + event.Target()->CurrentStateName() : "");
@@ -138,8 +138,8 @@ class LevelObjectTest : public ::testing::Test {
   LevelObject* Get(const std::string& name) const { return world.LevelObjectNamed(name); }
   size_t Listeners(std::type_index eventClass) const { return EventManager::Instance()->ListenerCount(eventClass); }
 
-  leveltest::LevelTestWorld world{Content()};
-  leveltest::EventLog<LevelObjectEvent> events{Describe};
+  leveltest::LevelTestWorld world{LevelObjectContent()};
+  leveltest::EventLog<LevelObjectEvent> events{LevelObjectDescribe};
 };
 
 TEST_F(LevelObjectTest, AnObjectTakesItsStateAndAnnouncesItselfAtTheEndOfItsFirstFrame) {
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StateAfterTaskWithoutOutcomesTest, ATransitionWithoutOutcomesLeadsNowhere) {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kLevelObjectAssets;
   content.objects = R"([{"name": "Rock", "components": [{"type": "LevelObject", "currentStateName": "Still", "states": [
     {"name": "Still", "stateTransitions": [{"trigger": "paused"}]}]}]}])";
   leveltest::LevelTestWorld world{content};

@@ -16,7 +16,7 @@ using Vantor::Game::Resources::Resource;
 using Vantor::Game::Resources::ResourceValueTrigger;
 using Vantor::Game::Resources::WorkerResource;
 
-const char* kAssets = R"([
+const char* kResourceValueTriggerAssets = R"([
   {"id": "gold", "type": "Resource"},
   {"id": "wood", "type": "Resource"},
   {"id": "more100", "type": "ResourceValueTrigger", "resource": "gold", "resourceCount": {"comparsionType": "More", "value": 100}},
@@ -28,19 +28,19 @@ const char* kAssets = R"([
   {"id": "digger", "type": "WorkerResource"}
 ])";
 
-struct Case {
+struct ResourceValueTriggerCase {
   const char* config;
   const char* trigger;
   std::vector<float> changes;  // applied to gold in order
   std::string said;            // "U" update, "C" complete, per handler event
 };
 
-class ResourceValueTriggerTest : public ::testing::TestWithParam<Case> {};
+class ResourceValueTriggerTest : public ::testing::TestWithParam<ResourceValueTriggerCase> {};
 
 TEST_P(ResourceValueTriggerTest, ComparesTheLevelsAmountAfterEachChange) {
-  const Case& c = GetParam();
+  const ResourceValueTriggerCase& c = GetParam();
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kResourceValueTriggerAssets;
   content.objects = std::string(R"([{"name": "Level", "components": [{"type": "Level", "levelConfig": ")") + c.config +
                     R"("}]}])";
   leveltest::LevelTestWorld world{content};
@@ -57,15 +57,15 @@ TEST_P(ResourceValueTriggerTest, ComparesTheLevelsAmountAfterEachChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResourceValueTriggerTest,
-                         ::testing::Values(Case{"start150", "more100", {}, "C"},         // holds at the start
-                                           Case{"start50", "more100", {30, 40}, "UC"},  // 80, then 120
-                                           Case{"start50", "more100", {50}, "C"},       // exactly 100 counts too
-                                           Case{"start50", "less10", {-40}, "C"},       // exactly 10
-                                           Case{"start50", "less10", {-30, -15}, "UC"}));
+                         ::testing::Values(ResourceValueTriggerCase{"start150", "more100", {}, "C"},         // holds at the start
+                                           ResourceValueTriggerCase{"start50", "more100", {30, 40}, "UC"},  // 80, then 120
+                                           ResourceValueTriggerCase{"start50", "more100", {50}, "C"},       // exactly 100 counts too
+                                           ResourceValueTriggerCase{"start50", "less10", {-40}, "C"},       // exactly 10
+                                           ResourceValueTriggerCase{"start50", "less10", {-30, -15}, "UC"}));
 
 TEST(WorkerResourceTest, AKindActsAsItselfAndTheKindsItStandsInFor) {
   leveltest::LevelContent content;
-  content.assets = kAssets;
+  content.assets = kResourceValueTriggerAssets;
   leveltest::LevelTestWorld world{content, false};
   auto* mason = world.Asset<WorkerResource>("mason");
   EXPECT_TRUE(mason->CanActAS(mason));

@@ -10,7 +10,7 @@ namespace {
 
 using Vantor::Game::TaskManagement::TaskAvailableTrigger;
 
-const char* kAssets = R"([
+const char* kTaskAvailableTriggerAssets = R"([
   {"id": "triggers/ShrineOpen", "type": "TaskAvailableTrigger", "targetLevelObjectTags": ["shrine"],
    "task": "tasks/BuildShrine", "baseTag": "Main Base"},
   {"id": "triggers/NoBase", "type": "TaskAvailableTrigger", "targetLevelObjectTags": ["shrine"],
@@ -25,7 +25,7 @@ class TaskAvailableTriggerTest : public ::testing::Test, protected taskstest::Ta
              {"name": "Rock", "position": [10, 0], "components": [{"type": "NavGraphPoint", "radius": 0.3, "obstacle": true}]},
              {"name": "Camp", "tag": "Camp", "position": [3, 0]})" +
               Porter("P", 1),
-          kAssets);
+          kTaskAvailableTriggerAssets);
   }
   const TaskAvailableTrigger& Trigger(const std::string& id) const { return *world->Asset<TaskAvailableTrigger>("triggers/" + id); }
 };

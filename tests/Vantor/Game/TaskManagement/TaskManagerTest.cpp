@@ -30,7 +30,7 @@ using Vantor::Game::TaskManagement::TaskManagerEventType;
 
 // Test records: a site that takes long to build (so tasks stay queued), a costly task, a two-porter
 // task and a task with a follow-up.
-const char* kAssets = R"([
+const char* kTaskManagerAssets = R"([
   {"id": "tasks/Big", "type": "Task", "taskCostsNew": [
     {"resource": "resources/Wood", "resourceCount": 10}, {"resource": "resources/Stone", "resourceCount": 2},
     {"resource": "resources/Porter", "resourceCount": 1}]},
@@ -41,7 +41,7 @@ const char* kAssets = R"([
     {"resource": "resources/Porter", "resourceCount": 1}]}
 ])";
 
-const char* kTemplates = R"([
+const char* kTaskManagerTemplates = R"([
   {"id": "test/Site", "object": {"name": "Site", "components": [
     {"type": "LevelObject", "tagCollection": ["site"], "currentStateName": "Site", "states": [{"name": "Site"}]},
     {"type": "WorkComponent", "componentStates": [
@@ -62,7 +62,7 @@ class TaskManagerTest : public ::testing::Test, protected taskstest::TaskTestLev
       {"id": "bare", "name": "Bare", "position": [20, 0], "components": [
         {"type": "LevelObject", "tagCollection": ["bare"], "currentStateName": "Idle", "states": [{"name": "Idle"}]}]})" +
                              porters,
-                         kAssets, kTemplates);
+                         kTaskManagerAssets, kTaskManagerTemplates);
     events = std::make_unique<leveltest::EventLog<TaskInQueueEvent>>();
   }
   int Occupied() const { return TaskTestLevel::Occupied("Site"); }

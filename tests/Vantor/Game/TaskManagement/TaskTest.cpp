@@ -27,7 +27,7 @@ TEST(TaskCostTest, AModifiedCostRoundsHalvesToTheEvenNeighbour) {
   }
 }
 
-const char* kAssets = R"([
+const char* kTaskAssets = R"([
   {"id": "tasks/Cheap", "type": "Task", "taskCostsNew": [{"resource": "resources/Wood", "resourceCount": 5},
     {"resource": "resources/Stone", "resourceCount": 3}]},
   {"id": "tasks/Crew", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 2},
@@ -39,7 +39,7 @@ const char* kAssets = R"([
 class TaskTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
   TaskTest() {
-    Build(R"(, {"name": "Site", "template": "sites/Shrine", "position": [20, 0]})" + Porter("A", 1) + Porter("B", 2), kAssets);
+    Build(R"(, {"name": "Site", "template": "sites/Shrine", "position": [20, 0]})" + Porter("A", 1) + Porter("B", 2), kTaskAssets);
   }
   void AddReduction(TaskCostReduceBonus& bonus, float modifier) {
     bonus.SetCostModifier(modifier);

@@ -19,14 +19,14 @@ using Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectPro
 using SpeedBonus = Vantor::Game::Bonuses::LevelObjectBonuses::Speed::ObjectProducerSpeedBonus;
 
 // A fruit: a level object that starts hanging unless the producer says otherwise.
-const char* kTemplates = R"([
+const char* kObjectProducerComponentTemplates = R"([
   {"id": "test/Fruit", "object": {"name": "Fruit", "components": [
     {"type": "LevelObject", "tagCollection": ["fruit"], "currentStateName": "Hanging",
      "states": [{"name": "Hanging"}, {"name": "Fallen"}]}]}}
 ])";
 
 // The tree moves on to "Spent" after its second Produced event.
-const char* kAssets = R"([
+const char* kObjectProducerComponentAssets = R"([
   {"id": "triggers/TwoCrops", "type": "ObjectProducerTrigger", "eventType": "Produced", "targetType": "TriggerOwner",
    "neededCount": 2}
 ])";
@@ -69,7 +69,7 @@ class ObjectProducerComponentTest : public ::testing::Test, protected taskstest:
  protected:
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
   void Build(const std::string& objects, bool start = true) {
-    TaskTestLevel::Build(objects, kAssets, kTemplates);
+    TaskTestLevel::Build(objects, kObjectProducerComponentAssets, kObjectProducerComponentTemplates);
     ASSERT_TRUE(world->Object("Tree")) << engine::Log::LastError();
     events = std::make_unique<leveltest::EventLog<ObjectProducerEvent>>();
     if (start) world->Level()->SetStarted(true);

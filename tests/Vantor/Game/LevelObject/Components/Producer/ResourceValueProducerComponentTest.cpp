@@ -15,10 +15,10 @@ namespace {
 
 using Vantor::Game::LevelObject::Components::Producer::ResourceValueProducer::ResourceValueProducerComponent;
 using Vantor::Game::LevelObject::Components::Producer::ResourceValueProducer::ResourceValueProducerComponentEvent;
-using SpeedBonus = Vantor::Game::Bonuses::LevelObjectBonuses::Speed::ResourceValueProducerSpeedBonus;
+using ResourceValueProducerComponentSpeedBonus = Vantor::Game::Bonuses::LevelObjectBonuses::Speed::ResourceValueProducerSpeedBonus;
 
 // The field harvests twice, then rests: a trigger counting two Produced events moves it on.
-const char* kAssets = R"([
+const char* kResourceValueProducerComponentAssets = R"([
   {"id": "triggers/TwoHarvests", "type": "ResourceValueProducerComponentTrigger", "eventType": "Produced",
    "targetType": "TriggerOwner", "neededCount": 2}
 ])";
@@ -38,15 +38,15 @@ class ResourceValueProducerComponentTest : public ::testing::Test, protected tas
  protected:
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
   void Build(const std::string& objects, bool start = true) {
-    TaskTestLevel::Build(objects, kAssets);
+    TaskTestLevel::Build(objects, kResourceValueProducerComponentAssets);
     ASSERT_TRUE(world->Object("Field")) << engine::Log::LastError();
     if (start) world->Level()->SetStarted(true);
   }
   ResourceValueProducerComponent& Producer() const { return *Component<ResourceValueProducerComponent>("Field"); }
   // Wood gained since the start (the level begins with 20).
   float Gained() const { return Count("Wood") - 20.0f; }
-  std::unique_ptr<SpeedBonus> AddSpeedBonus(float modifier, const std::string& tag) {
-    auto bonus = std::make_unique<SpeedBonus>();
+  std::unique_ptr<ResourceValueProducerComponentSpeedBonus> AddSpeedBonus(float modifier, const std::string& tag) {
+    auto bonus = std::make_unique<ResourceValueProducerComponentSpeedBonus>();
     bonus->SetSpeedModifier(modifier);
     Vantor::Game::Bonuses::LevelObjectBonuses::AffectedLevelObject affected;
     affected.SetTarget(Vantor::Utils::Tags::TagCollection{tag}, Vantor::Game::LevelObject::LevelObjectStatesList({"Grow"}));
@@ -92,7 +92,7 @@ TEST_F(ResourceValueProducerComponentTest, SpeedBonusesAffectingTheFieldMultiply
   };
   for (const Case& c : cases) {
     Build(Field("ContinuousProducingWithoutWaitGathering", "5"));
-    std::vector<std::unique_ptr<SpeedBonus>> bonuses;
+    std::vector<std::unique_ptr<ResourceValueProducerComponentSpeedBonus>> bonuses;
     for (float modifier : c.modifiers) bonuses.push_back(AddSpeedBonus(modifier, c.tag));
     Seconds(c.notBefore);
     EXPECT_EQ(Gained(), 0.0f) << c.modifiers.size() << " " << c.tag;

@@ -23,13 +23,13 @@ using Vantor::Game::LevelObject::Components::Worker::WorkerComponentEventType;
 using Vantor::Game::NavGraph::NavGraphAgent;
 using Vantor::Game::Resources::ResourceValue;
 
-const char* kAssets = R"([
+const char* kRunnerComponentAssets = R"([
   {"id": "tasks/One", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 1}]}
 ])";
 
 // A walker standing in "Stand", heading for the first reachable "Camp" in "Go" and unloading there
 // in "Unload". A camp is a tagged place; the one at 2 lies behind an obstacle.
-const char* kTemplates = R"([
+const char* kRunnerComponentTemplates = R"([
   {"id": "test/Walker", "object": {"name": "Walker", "components": [
     {"type": "NavGraphAgent", "speed": 3},
     {"type": "LevelObject", "tagCollection": ["walker"], "currentStateName": "Stand",
@@ -52,7 +52,7 @@ const char* kTemplates = R"([
   ], "children": [{"name": "Spot", "components": [{"type": "NavGraphPoint", "radius": 0.2}]}]}}
 ])";
 
-std::string Camp(float x) {
+std::string RunnerComponentCamp(float x) {
   return R"(, {"name": "Camp", "tag": "Camp", "position": [)" + std::to_string(x) +
          R"(, 0], "components": [{"type": "NavGraphPoint", "radius": 0.2}]})";
 }
@@ -60,12 +60,12 @@ std::string Camp(float x) {
 class RunnerComponentTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
   void BuildLevel() {
-    Build(Camp(2) + Camp(25) + Camp(16) +
+    Build(RunnerComponentCamp(2) + RunnerComponentCamp(25) + RunnerComponentCamp(16) +
               R"(, {"name": "Rock", "position": [4, 0], "components": [{"type": "NavGraphPoint", "radius": 0.3, "obstacle": true}]},
                  {"name": "Walker", "template": "test/Walker", "position": [10, 0]},
                  {"name": "Site", "template": "test/Site", "position": [20, 0]})" +
               Porter("Porter", 12),
-          kAssets, kTemplates);
+          kRunnerComponentAssets, kRunnerComponentTemplates);
     world->Frames(1);  // the first states' end-of-frame steps
   }
   RunnerComponent& Runner(const std::string& name = "Walker") const { return *Component<RunnerComponent>(name); }
@@ -73,13 +73,13 @@ class RunnerComponentTest : public ::testing::Test, protected taskstest::TaskTes
 };
 
 // "<object> <subtype>", for the walker's events only.
-std::string Describe(const RunnerComponentEvent& event) {
+std::string RunnerComponentDescribe(const RunnerComponentEvent& event) {
   return event.Target()->GetSceneObject().Name() + " " + std::to_string(static_cast<int>(event.EventSubtype()));
 }
 
 TEST_F(RunnerComponentTest, ATaggedWaypointStateWalksToTheFirstReachablePlaceNotTheNearest) {
   BuildLevel();
-  leveltest::EventLog<RunnerComponentEvent> runners(Describe);
+  leveltest::EventLog<RunnerComponentEvent> runners(RunnerComponentDescribe);
   Object("Walker")->SetCurrentStateName("Go");
   world->Frames(1);
   EXPECT_EQ(runners.lines, std::vector<std::string>{"Walker 1"});  // StartRunning
@@ -109,7 +109,7 @@ TEST_F(RunnerComponentTest, AnIdleStateRaisesIdleAtTheEndOfTheFrameAndNeverCompl
   BuildLevel();
   Object("Walker")->SetCurrentStateName("Go");
   world->Frames(1);
-  leveltest::EventLog<RunnerComponentEvent> runners(Describe);
+  leveltest::EventLog<RunnerComponentEvent> runners(RunnerComponentDescribe);
   Object("Walker")->SetCurrentStateName("Stand");
   EXPECT_TRUE(runners.subtypes.empty());
   world->Frames(1);
@@ -120,7 +120,7 @@ TEST_F(RunnerComponentTest, AnIdleStateRaisesIdleAtTheEndOfTheFrameAndNeverCompl
 
 TEST_F(RunnerComponentTest, ATaskStateWalksToTheWorkPointAndTheWorkerThenStartsItsTask) {
   BuildLevel();
-  leveltest::EventLog<RunnerComponentEvent> runners(Describe);
+  leveltest::EventLog<RunnerComponentEvent> runners(RunnerComponentDescribe);
   leveltest::EventLog<WorkerComponentEvent> workers;
   ASSERT_NE(Manager().AddTask(Object("Site"), TaskNamed("One")), nullptr);
   Seconds(2.5f);  // 8 units at speed 4
@@ -155,7 +155,7 @@ TEST_F(RunnerComponentTest, RunnerSpeedBonusesOfTwoAndAHalfLeaveTheAgentAtOne) {
 
 TEST_F(RunnerComponentTest, ARunnerWithoutSpeedsKeepsTheAgentsSpeedAndWarns) {
   const int warnings = engine::Log::WarningCount();
-  Build(R"(, {"name": "Slow", "template": "test/Slow", "position": [3, 0]})", kAssets, kTemplates);
+  Build(R"(, {"name": "Slow", "template": "test/Slow", "position": [3, 0]})", kRunnerComponentAssets, kRunnerComponentTemplates);
   EXPECT_GT(engine::Log::WarningCount(), warnings);
   EXPECT_FLOAT_EQ(Component<NavGraphAgent>("Slow")->Speed(), 3.0f);
 }
@@ -166,7 +166,7 @@ TEST_F(RunnerComponentTest, UnloadingWithoutALevelIsSkippedWithAWarningAndKeepsT
                                             "edges": [{"vertex1": 0, "vertex2": 1}]}]},
       {"name": "Camp", "tag": "Camp", "position": [2, 0], "components": [{"type": "NavGraphPoint", "radius": 0.2}]},
       {"name": "Walker", "template": "test/Walker", "position": [4, 0]}])",
-                                                        kAssets, kTemplates));
+                                                        kRunnerComponentAssets, kRunnerComponentTemplates));
   bare.Frames(2);
   auto* runner = bare.Object("Walker")->GetComponent<RunnerComponent>();
   const Vantor::Game::Resources::Resource wood;

@@ -27,7 +27,7 @@ using Vantor::Game::TaskManagement::TaskManagerEventType;
 
 // Tasks for one, two and three porters; a statue is a worker that never walks (no runner, speed 0),
 // so the tests decide when it arrives.
-const char* kAssets = R"([
+const char* kWorkComponentAssets = R"([
   {"id": "tasks/One", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 1}]},
   {"id": "tasks/Two", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 2}]},
   {"id": "tasks/Three", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 3}]},
@@ -35,7 +35,7 @@ const char* kAssets = R"([
    "workProgress": {"comparsionType": "MoreOrEqual", "value": 0.5}}
 ])";
 
-const char* kTemplates = R"([
+const char* kWorkComponentTemplates = R"([
   {"id": "test/Statue", "object": {"name": "Statue", "components": [
     {"type": "NavGraphAgent", "speed": 0},
     {"type": "LevelObject", "tagCollection": ["statue"], "currentStateName": "Stand", "states": [{"name": "Stand"}]},
@@ -71,7 +71,7 @@ std::string Statues(int count) {
 
 class WorkComponentTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
-  void Build(const std::string& objects) { TaskTestLevel::Build(objects, kAssets, kTemplates); }
+  void Build(const std::string& objects) { TaskTestLevel::Build(objects, kWorkComponentAssets, kWorkComponentTemplates); }
   WorkComponent& Work() const { return *Component<WorkComponent>("Site"); }
   // Orders the task and runs the assignment passes it needs.
   TaskInQueue* Order(const std::string& task, int workers) {

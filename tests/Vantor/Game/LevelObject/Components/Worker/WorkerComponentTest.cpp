@@ -25,7 +25,7 @@ using Vantor::Game::LevelObject::Components::Worker::WorkerComponentEventType;
 using Vantor::Game::LevelObject::Components::Worker::WorkerComponentTrigger;
 using Vantor::Game::Resources::ResourceValue;
 
-const char* kAssets = R"([
+const char* kWorkerComponentAssets = R"([
   {"id": "resources/Helper", "type": "WorkerResource", "name": "Helper"},
   {"id": "tasks/X", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 1}]},
   {"id": "tasks/Y", "type": "Task", "taskCostsNew": [{"resource": "resources/Porter", "resourceCount": 1}]},
@@ -34,7 +34,7 @@ const char* kAssets = R"([
 ])";
 
 // A worker that never walks: an Active porter in "Stand", a Busy helper in "Rest".
-const char* kTemplates = R"([
+const char* kWorkerComponentTemplates = R"([
   {"id": "test/Switcher", "object": {"name": "Switcher", "components": [
     {"type": "NavGraphAgent", "speed": 0},
     {"type": "LevelObject", "tagCollection": ["switcher"], "currentStateName": "Stand", "states": [{"name": "Stand"}, {"name": "Rest"}]},
@@ -55,7 +55,7 @@ class WorkerComponentTest : public ::testing::Test, protected taskstest::TaskTes
     Build(R"(, {"name": "Switcher", "template": "test/Switcher", "position": [5, 0]},
              {"name": "Site", "template": "test/Site", "position": [20, 0]})" +
               Porter("Porter", 1),
-          kAssets, kTemplates);
+          kWorkerComponentAssets, kWorkerComponentTemplates);
   }
 };
 

@@ -1,0 +1,15 @@
+# The guard of the user's folders during a test run (see tests/CMakeLists.txt).
+#   cmake -DMODE=prepare|check -DDIR=<stand-in home> -P UserFoldersGuard.cmake
+if(MODE STREQUAL "prepare")
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${DIR}")
+elseif(MODE STREQUAL "check")
+  file(GLOB_RECURSE written LIST_DIRECTORIES true "${DIR}/*")
+  if(written)
+    list(JOIN written "\n  " shown)
+    message(FATAL_ERROR "the tests wrote into the user's folders (${DIR}):\n  ${shown}")
+  endif()
+  message(STATUS "nothing was written into ${DIR}")
+else()
+  message(FATAL_ERROR "MODE must be prepare or check")
+endif()
