@@ -35,7 +35,7 @@ using Vantor::Game::TaskManagement::TaskManagerEventType;
 // A level scene with the level UI (and so the shipped achievement counter and pop-up) and a second
 // counter that knows the counted tasks and the column resource. `developerTime` and `isBonus`
 // shape the level; `stones` objects carry the engine tag "Stone".
-std::string CounterAssets(float developerTime, bool isBonus) {
+std::string AchievementCounterAssets(float developerTime, bool isBonus) {
   return R"(
     {"id": "test/Bridge", "type": "Task", "name": "Bridge"},
     {"id": "test/Portal", "type": "Task", "name": "Portal"},
@@ -49,7 +49,7 @@ std::string CounterAssets(float developerTime, bool isBonus) {
          std::to_string(developerTime) + R"(, "isBonus": )" + (isBonus ? "true" : "false") + R"(,
      "levelEndTrigger": "test/End", "onLevelResources": [{"resource": "test/Column", "count": 0}]})";
 }
-std::string CounterObjects(int stones, bool taskCounter) {
+std::string AchievementCounterObjects(int stones, bool taskCounter) {
   std::string objects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]})";
   if (taskCounter) objects += R"(, {"name": "Tasks", "components": [{"type": "AchievementCounter", "rewardTable": "meta/RewardTable",
       "bridgeTasks": ["test/Bridge"], "warriorTask": "test/Warrior", "portalTask": "test/Portal",
@@ -58,9 +58,9 @@ std::string CounterObjects(int stones, bool taskCounter) {
   return objects;
 }
 
-struct CounterWorld : storytest::StoryWorld {
-  explicit CounterWorld(float developerTime = 100.0f, bool isBonus = false, int stones = 0, bool taskCounter = true)
-      : StoryWorld(false, CounterAssets(developerTime, isBonus), CounterObjects(stones, taskCounter)) {
+struct AchievementCounterWorld : storytest::StoryWorld {
+  explicit AchievementCounterWorld(float developerTime = 100.0f, bool isBonus = false, int stones = 0, bool taskCounter = true)
+      : StoryWorld(false, AchievementCounterAssets(developerTime, isBonus), AchievementCounterObjects(stones, taskCounter)) {
     built = Build("Test");
     Frames(2);
   }
@@ -88,18 +88,18 @@ struct CounterWorld : storytest::StoryWorld {
 };
 
 // A counted task completed once more with the profile's counter already at `before`.
-struct TaskRuleCase {
+struct AchievementTaskRuleCase {
   const char* task;
   void (Profile::KestraPlayerProfile::*set)(std::int32_t);
   int before;
   std::optional<Achievements> won;
 };
 
-class AchievementTaskRuleTest : public ::testing::TestWithParam<TaskRuleCase> {};
+class AchievementTaskRuleTest : public ::testing::TestWithParam<AchievementTaskRuleCase> {};
 
 TEST_P(AchievementTaskRuleTest, ACountedTaskWinsAtExactlyItsCount) {
-  const TaskRuleCase& rule = GetParam();
-  CounterWorld game;
+  const AchievementTaskRuleCase& rule = GetParam();
+  AchievementCounterWorld game;
   ASSERT_TRUE(game.built);
   (game.Player()->*rule.set)(rule.before);
   game.CompleteTask(rule.task);
@@ -112,20 +112,20 @@ TEST_P(AchievementTaskRuleTest, ACountedTaskWinsAtExactlyItsCount) {
   }
 }
 
-using P = Profile::KestraPlayerProfile;
+using AchievementProfile = Profile::KestraPlayerProfile;
 INSTANTIATE_TEST_SUITE_P(
     Rules, AchievementTaskRuleTest,
-    ::testing::Values(TaskRuleCase{"test/Bridge", &P::SetBridgesRestores, 9, Achievements::BRIDGES_10},
-                      TaskRuleCase{"test/Bridge", &P::SetBridgesRestores, 10, std::nullopt},
-                      TaskRuleCase{"test/Bridge", &P::SetBridgesRestores, 8, std::nullopt},
-                      TaskRuleCase{"test/Portal", &P::SetPortalActivated, 2, Achievements::ACTIVATE_PORTAL_3},
-                      TaskRuleCase{"test/Warrior", &P::SetWarriorRemoved, 4, Achievements::REMOVE_WARRIOR_5},
-                      TaskRuleCase{"test/Mouse", &P::SetAttackMouse, 99, Achievements::ATTACK_MOUSE_100},
-                      TaskRuleCase{"test/Sandglass", &P::SetSandglassUsed, 9, Achievements::USE_SANDGLASS},
-                      TaskRuleCase{"test/Sandglass", &P::SetSandglassUsed, 12, std::nullopt}));
+    ::testing::Values(AchievementTaskRuleCase{"test/Bridge", &AchievementProfile::SetBridgesRestores, 9, Achievements::BRIDGES_10},
+                      AchievementTaskRuleCase{"test/Bridge", &AchievementProfile::SetBridgesRestores, 10, std::nullopt},
+                      AchievementTaskRuleCase{"test/Bridge", &AchievementProfile::SetBridgesRestores, 8, std::nullopt},
+                      AchievementTaskRuleCase{"test/Portal", &AchievementProfile::SetPortalActivated, 2, Achievements::ACTIVATE_PORTAL_3},
+                      AchievementTaskRuleCase{"test/Warrior", &AchievementProfile::SetWarriorRemoved, 4, Achievements::REMOVE_WARRIOR_5},
+                      AchievementTaskRuleCase{"test/Mouse", &AchievementProfile::SetAttackMouse, 99, Achievements::ATTACK_MOUSE_100},
+                      AchievementTaskRuleCase{"test/Sandglass", &AchievementProfile::SetSandglassUsed, 9, Achievements::USE_SANDGLASS},
+                      AchievementTaskRuleCase{"test/Sandglass", &AchievementProfile::SetSandglassUsed, 12, std::nullopt}));
 
 TEST(AchievementCounterTest, TheOtherCountsWinAtExactlyTheirNumbers) {
-  CounterWorld game;
+  AchievementCounterWorld game;
   ASSERT_TRUE(game.built);
   AchievementCounter* counter = game.Counter();
   game.Player()->SetBougthItems(3);
@@ -148,7 +148,7 @@ TEST(AchievementCounterTest, TheOtherCountsWinAtExactlyTheirNumbers) {
 }
 
 // The state of the profile and the level when it is scored, and what that wins.
-struct CompletionCase {
+struct AchievementCompletionCase {
   const char* name;
   float developerTime;
   bool isBonus;
@@ -162,11 +162,11 @@ struct CompletionCase {
   std::vector<Achievements> won;
 };
 
-class AchievementCompletionTest : public ::testing::TestWithParam<CompletionCase> {};
+class AchievementCompletionTest : public ::testing::TestWithParam<AchievementCompletionCase> {};
 
 TEST_P(AchievementCompletionTest, TheLevelsEndWinsWhatItsRulesSay) {
-  const CompletionCase& c = GetParam();
-  CounterWorld game(c.developerTime, c.isBonus, c.stones);
+  const AchievementCompletionCase& c = GetParam();
+  AchievementCounterWorld game(c.developerTime, c.isBonus, c.stones);
   ASSERT_TRUE(game.built);
   for (int i = 0; i < c.threeStarResults; ++i) game.Result("Level " + std::to_string(i + 1), 3);
   for (int i = 0; i < c.fiveStarResults; ++i) game.Result("Record " + std::to_string(i + 1), 5);
@@ -185,23 +185,23 @@ TEST_P(AchievementCompletionTest, TheLevelsEndWinsWhatItsRulesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, AchievementCompletionTest,
     ::testing::Values(
-        CompletionCase{"nothing", 0, false, 0, 3, 0, 0, 0, 0, 0, {}},
-        CompletionCase{"three stones", 0, false, 3, 0, 0, 0, 0, 0, 0, {Achievements::LEAVE_STONES_3}},
-        CompletionCase{"two stones", 0, false, 2, 0, 0, 0, 0, 0, 0, {}},
-        CompletionCase{"35th three-star result", 0, false, 0, 35, 0, 0, 0, 0, 0, {Achievements::THREE_STARS_LEVEL_COMPLETE_35}},
-        CompletionCase{"36th three-star result", 0, false, 0, 36, 0, 0, 0, 0, 0, {}},
-        CompletionCase{"first bonus, three stars", 0, true, 0, 0, 0, 1, 3, 0, 0,
+        AchievementCompletionCase{"nothing", 0, false, 0, 3, 0, 0, 0, 0, 0, {}},
+        AchievementCompletionCase{"three stones", 0, false, 3, 0, 0, 0, 0, 0, 0, {Achievements::LEAVE_STONES_3}},
+        AchievementCompletionCase{"two stones", 0, false, 2, 0, 0, 0, 0, 0, 0, {}},
+        AchievementCompletionCase{"35th three-star result", 0, false, 0, 35, 0, 0, 0, 0, 0, {Achievements::THREE_STARS_LEVEL_COMPLETE_35}},
+        AchievementCompletionCase{"36th three-star result", 0, false, 0, 36, 0, 0, 0, 0, 0, {}},
+        AchievementCompletionCase{"first bonus, three stars", 0, true, 0, 0, 0, 1, 3, 0, 0,
                        {Achievements::THREE_STARS_BONUS_LEVEL_COMPLETE, Achievements::BONUS_LEVEL_COMPLETE}},
-        CompletionCase{"first bonus, one star", 0, true, 0, 0, 0, 1, 1, 0, 0, {Achievements::BONUS_LEVEL_COMPLETE}},
-        CompletionCase{"fourth bonus", 0, true, 0, 0, 0, 4, 1, 0, 0, {Achievements::FOUR_BONUS_LEVELS_COMPLETE}},
-        CompletionCase{"two columns", 0, false, 0, 0, 0, 0, 0, 0, 2, {Achievements::LEVEL_14_2_LEVERS}},
-        CompletionCase{"three columns", 0, false, 0, 0, 0, 0, 0, 0, 3, {}},
-        CompletionCase{"fifth record, faster", 100, false, 0, 0, 5, 0, 0, 0, 0, {Achievements::DEVELOPER_RECORD_5}},
-        CompletionCase{"fifth record, not faster", 0, false, 0, 0, 5, 0, 0, 0, 0, {}},
-        CompletionCase{"bonus faster than the record", 100, true, 0, 0, 0, 2, 1, 0, 0, {Achievements::DEVELOPER_RECORD_BONUS}},
-        CompletionCase{"six lock changes", 0, false, 0, 0, 0, 0, 0, 6, 0, {Achievements::SOLVE_EPIC_MAZE}},
-        CompletionCase{"seven lock changes", 0, false, 0, 0, 0, 0, 0, 7, 0, {}}),
-    [](const ::testing::TestParamInfo<CompletionCase>& info) {
+        AchievementCompletionCase{"first bonus, one star", 0, true, 0, 0, 0, 1, 1, 0, 0, {Achievements::BONUS_LEVEL_COMPLETE}},
+        AchievementCompletionCase{"fourth bonus", 0, true, 0, 0, 0, 4, 1, 0, 0, {Achievements::FOUR_BONUS_LEVELS_COMPLETE}},
+        AchievementCompletionCase{"two columns", 0, false, 0, 0, 0, 0, 0, 0, 2, {Achievements::LEVEL_14_2_LEVERS}},
+        AchievementCompletionCase{"three columns", 0, false, 0, 0, 0, 0, 0, 0, 3, {}},
+        AchievementCompletionCase{"fifth record, faster", 100, false, 0, 0, 5, 0, 0, 0, 0, {Achievements::DEVELOPER_RECORD_5}},
+        AchievementCompletionCase{"fifth record, not faster", 0, false, 0, 0, 5, 0, 0, 0, 0, {}},
+        AchievementCompletionCase{"bonus faster than the record", 100, true, 0, 0, 0, 2, 1, 0, 0, {Achievements::DEVELOPER_RECORD_BONUS}},
+        AchievementCompletionCase{"six lock changes", 0, false, 0, 0, 0, 0, 0, 6, 0, {Achievements::SOLVE_EPIC_MAZE}},
+        AchievementCompletionCase{"seven lock changes", 0, false, 0, 0, 0, 0, 0, 7, 0, {}}),
+    [](const ::testing::TestParamInfo<AchievementCompletionCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(AchievementCounterTest, TheFifthAchievementAlsoWinsFiveAndBothPayOnce) {
-  CounterWorld game;
+  AchievementCounterWorld game;
   ASSERT_TRUE(game.built);
   AchievementCounter* counter = game.Counter();
   const std::map<std::string, float> rewards = game.database.Find<Meta::RewardTable>("meta/RewardTable")->GetDictionary();
@@ -231,7 +231,7 @@ TEST(AchievementCounterTest, TheFifthAchievementAlsoWinsFiveAndBothPayOnce) {
 
 TEST(AchievementCounterTest, ThePopUpsComeOneByOneBeforeTheWinWindow) {
   // A bonus level won for the first time with three stars wins two achievements.
-  CounterWorld game(0, true, 0, false);
+  AchievementCounterWorld game(0, true, 0, false);
   ASSERT_TRUE(game.built);
   game.Result("Bonus Level 1", 3);
   const float before = game.Money();

@@ -34,8 +34,8 @@ const char* kQuestAssets = R"(
 const char* kQuestObjects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]},
   {"name": "Woodcount", "components": [{"type": "QuestControllerResources", "quest": "test/Open", "targetResource": "resources/Wood"}]})";
 
-struct QuestWorld : storytest::StoryWorld {
-  QuestWorld() : StoryWorld(false, kQuestAssets, kQuestObjects) {
+struct QuestTableWorld : storytest::StoryWorld {
+  QuestTableWorld() : StoryWorld(false, kQuestAssets, kQuestObjects) {
     built = Build("Test");
     Frames(2);
   }
@@ -45,7 +45,7 @@ struct QuestWorld : storytest::StoryWorld {
 };
 
 TEST(QuestTableTest, StagesPayAndAdvanceAndTheLastRepeats) {
-  QuestWorld game;
+  QuestTableWorld game;
   ASSERT_TRUE(game.built);
   const QuestTable& quest = game.Quest("test/Open");
   int paid = 0;
@@ -70,7 +70,7 @@ TEST(QuestTableTest, StagesPayAndAdvanceAndTheLastRepeats) {
 }
 
 TEST(QuestTableTest, ALockedQuestCountsNothingUntilItsAchievementsAreWon) {
-  QuestWorld game;
+  QuestTableWorld game;
   ASSERT_TRUE(game.built);
   const QuestTable& quest = game.Quest("test/Locked");
   EXPECT_FALSE(quest.IsUnlocked());
@@ -83,7 +83,7 @@ TEST(QuestTableTest, ALockedQuestCountsNothingUntilItsAchievementsAreWon) {
 }
 
 TEST(QuestTableTest, AStoredStageOutOfRangeIsHeldToTheTableAndAZeroTargetGivesNoProgress) {
-  QuestWorld game;
+  QuestTableWorld game;
   ASSERT_TRUE(game.built);
   const QuestTable& quest = game.Quest("test/Open");
   for (float stored : {7.0f, -3.0f}) {
@@ -97,7 +97,7 @@ TEST(QuestTableTest, AStoredStageOutOfRangeIsHeldToTheTableAndAZeroTargetGivesNo
 }
 
 TEST(QuestTableTest, TheResourceControllerCountsOnlyRises) {
-  QuestWorld game;
+  QuestTableWorld game;
   ASSERT_TRUE(game.built);
   const auto* wood = game.database.Find<Vantor::Game::Resources::Resource>("resources/Wood");
   const QuestTable& quest = game.Quest("test/Open");

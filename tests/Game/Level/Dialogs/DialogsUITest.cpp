@@ -37,7 +37,7 @@ class DialogEvents {
 
 // A level of five goals (one counted three times) and three dialogs without triggers: two of
 // default position, then one on the left.
-const char* kAssets = R"(
+const char* kDialogsAssets = R"(
   {"id": "test/End", "type": "LevelTrigger", "eventType": "LevelFailed"},
   {"id": "test/Once", "type": "LevelTrigger", "eventType": "LevelFailed"},
   {"id": "test/Thrice", "type": "LevelTrigger", "eventType": "LevelFailed", "neededCount": 3},
@@ -49,15 +49,15 @@ const char* kAssets = R"(
                      {"trigger": "test/Once", "goalDescription": "goal_l1_build_shrine"},
                      {"trigger": "test/Once", "goalDescription": "goal_l1_build_shrine"}],
    "dialogs": [{"text": "dialog_l1_1"}, {"text": "dialog_l1_2"}, {"position": "Left", "text": "dialog_l4_1"}]})";
-const char* kObjects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]})";
+const char* kDialogsObjects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]})";
 
-bool Active(engine::World& world, const std::string& name) {
+bool DialogsShown(engine::World& world, const std::string& name) {
   engine::SceneObject* object = world.Find(name);
   return object && object->ActiveInHierarchy();
 }
 
 TEST(DialogsUITest, QueuedDialogsShowOneAfterAnotherWithAlternatingPortraitsAndHoldTheLevel) {
-  storytest::StoryWorld game(true, kAssets, kObjects);
+  storytest::StoryWorld game(true, kDialogsAssets, kDialogsObjects);
   ASSERT_TRUE(game.Build("Test"));
   DialogEvents events;
   game.OpenBriefing();
@@ -74,8 +74,8 @@ TEST(DialogsUITest, QueuedDialogsShowOneAfterAnotherWithAlternatingPortraitsAndH
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(game.Dialogs()->DialogIndex(), i);
-    EXPECT_EQ(Active(game.world, "LeftPortrait"), leftSide[i]);
-    EXPECT_EQ(Active(game.world, "RightPortrait"), !leftSide[i]);
+    EXPECT_EQ(DialogsShown(game.world, "LeftPortrait"), leftSide[i]);
+    EXPECT_EQ(DialogsShown(game.world, "RightPortrait"), !leftSide[i]);
     EXPECT_FALSE(game.GameLevel()->Started());
     EXPECT_TRUE(game.GameLevel()->IgnoreMouse());
     const float time = game.GameLevel()->CurrentLevelTime();
@@ -85,8 +85,8 @@ TEST(DialogsUITest, QueuedDialogsShowOneAfterAnotherWithAlternatingPortraitsAndH
   }
   EXPECT_FALSE(game.Dialogs()->IsShowing());
   EXPECT_TRUE(game.Dialogs()->IsAllDialogsShown());
-  EXPECT_FALSE(Active(game.world, "LeftPortrait"));
-  EXPECT_FALSE(Active(game.world, "RightPortrait"));
+  EXPECT_FALSE(DialogsShown(game.world, "LeftPortrait"));
+  EXPECT_FALSE(DialogsShown(game.world, "RightPortrait"));
   // A level without a click-to-start window plays on.
   EXPECT_TRUE(game.GameLevel()->Started());
   EXPECT_FALSE(game.GameLevel()->IgnoreMouse());
@@ -102,7 +102,7 @@ TEST(DialogsUITest, QueuedDialogsShowOneAfterAnotherWithAlternatingPortraitsAndH
 }
 
 TEST(DialogsUITest, AClickOnTheDimmedScreenClosesTheDialogOnScreen) {
-  storytest::StoryWorld game(true, kAssets, kObjects);
+  storytest::StoryWorld game(true, kDialogsAssets, kDialogsObjects);
   ASSERT_TRUE(game.Build("Test"));
   game.CloseBriefing();
   ASSERT_EQ(game.Dialogs()->QueuedCount(), 3u);
@@ -113,7 +113,7 @@ TEST(DialogsUITest, AClickOnTheDimmedScreenClosesTheDialogOnScreen) {
 }
 
 TEST(DialogsUITest, TheBriefingShowsTheTitleAndTheGoalsItHasLinesFor) {
-  storytest::StoryWorld game(true, kAssets, kObjects);
+  storytest::StoryWorld game(true, kDialogsAssets, kDialogsObjects);
   ASSERT_TRUE(game.Build("Test"));
   Level::Briefing* briefing = game.OpenBriefing();
   ASSERT_NE(briefing, nullptr);

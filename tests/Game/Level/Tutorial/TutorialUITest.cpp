@@ -18,13 +18,13 @@ using Vantor::Game::LevelObject::LevelObject;
 using Vantor::Game::TaskManagement::Task;
 using Vantor::Game::TaskManagement::TaskManager;
 
-LevelObject* ObjectNamed(engine::World& world, const std::string& name) {
+LevelObject* TutorialObjectNamed(engine::World& world, const std::string& name) {
   engine::SceneObject* object = world.Find(name);
   return object ? object->GetComponent<LevelObject>() : nullptr;
 }
 
-const Task* TaskNamed(engine::World& world, const std::string& object, const std::string& task) {
-  LevelObject* levelObject = ObjectNamed(world, object);
+const Task* TutorialTaskNamed(engine::World& world, const std::string& object, const std::string& task) {
+  LevelObject* levelObject = TutorialObjectNamed(world, object);
   if (!levelObject || !levelObject->CurrentState()) return nullptr;
   for (const Task* candidate : levelObject->CurrentState()->Tasks()) {
     if (candidate->Name() == task) return candidate;
@@ -33,7 +33,7 @@ const Task* TaskNamed(engine::World& world, const std::string& object, const std
 }
 
 // Level 1 up to its first tutorial step: the briefing read and both dialogs closed.
-void ReachFirstStep(storytest::StoryWorld& game) {
+void TutorialReachFirstStep(storytest::StoryWorld& game) {
   ASSERT_TRUE(game.Build("Level 1"));
   game.CloseBriefing();
   ASSERT_EQ(game.Dialogs()->QueuedCount(), 2u);
@@ -44,14 +44,14 @@ void ReachFirstStep(storytest::StoryWorld& game) {
 
 TEST(TutorialUITest, LevelOneTeachesStepByStepAndLocksTheTasksOfTheOpenStep) {
   storytest::StoryWorld game;
-  ReachFirstStep(game);
+  TutorialReachFirstStep(game);
   Level::Tutorial::TutorialUI* tutorial = game.Tutorial();
   ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
   EXPECT_EQ(tutorial->CurrentTutorial()->Text(), "tutorial_l1_camp");
   // The camp step only shows: it has a close button, one arrow over the camp and no lock.
   EXPECT_TRUE(tutorial->CloseButtonShown());
   ASSERT_EQ(tutorial->PointedObjects().size(), 1u);
-  EXPECT_EQ(tutorial->PointedObjects()[0], ObjectNamed(game.world, "Camp"));
+  EXPECT_EQ(tutorial->PointedObjects()[0], TutorialObjectNamed(game.world, "Camp"));
   EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
   tutorial->HideTutorial();
   game.Frames(2);
@@ -60,8 +60,8 @@ TEST(TutorialUITest, LevelOneTeachesStepByStepAndLocksTheTasksOfTheOpenStep) {
   ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
   EXPECT_EQ(tutorial->CurrentTutorial()->Text(), "tutorial_l1_tree");
   EXPECT_FALSE(tutorial->CloseButtonShown());
-  const Task* clearTree = TaskNamed(game.world, "Fallen tree", "ClearTree");
-  const Task* fetchWood = TaskNamed(game.world, "Camp", "FetchWood");
+  const Task* clearTree = TutorialTaskNamed(game.world, "Fallen tree", "ClearTree");
+  const Task* fetchWood = TutorialTaskNamed(game.world, "Camp", "FetchWood");
   ASSERT_NE(clearTree, nullptr);
   ASSERT_NE(fetchWood, nullptr);
   EXPECT_TRUE(ITutorialTaskLock::Allows(clearTree));
@@ -75,7 +75,7 @@ TEST(TutorialUITest, LevelOneTeachesStepByStepAndLocksTheTasksOfTheOpenStep) {
   EXPECT_TRUE(TaskManager::Instance()->TasksQueue().empty());
 
   // Clearing the tree closes the step; the goals step opens on the same completion.
-  auto* queued = TaskManager::Instance()->AddTask(ObjectNamed(game.world, "Fallen tree"), clearTree);
+  auto* queued = TaskManager::Instance()->AddTask(TutorialObjectNamed(game.world, "Fallen tree"), clearTree);
   ASSERT_NE(queued, nullptr);
   TaskManager::Instance()->CompleteTask(*queued);
   game.Frames(2);
@@ -91,7 +91,7 @@ TEST(TutorialUITest, LevelOneTeachesStepByStepAndLocksTheTasksOfTheOpenStep) {
 
 TEST(TutorialUITest, WithTutorialsOffNoStepShowsAndNothingIsLocked) {
   storytest::StoryWorld game(false);
-  ReachFirstStep(game);
+  TutorialReachFirstStep(game);
   EXPECT_FALSE(game.Tutorial()->IsOn());
   EXPECT_EQ(game.Tutorial()->CurrentTutorial(), nullptr);
   EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
@@ -100,7 +100,7 @@ TEST(TutorialUITest, WithTutorialsOffNoStepShowsAndNothingIsLocked) {
 
 TEST(TutorialUITest, SwitchingTutorialsOffInTheOptionsClosesTheOpenStepAndItsLock) {
   storytest::StoryWorld game;
-  ReachFirstStep(game);
+  TutorialReachFirstStep(game);
   game.Tutorial()->HideTutorial();
   game.Frames(2);
   ASSERT_NE(ITutorialTaskLock::Active(), nullptr);
