@@ -5,11 +5,13 @@
 
 #include "Game/Meta/AchievementInList.h"
 #include "Game/Meta/AchievementList.h"
+#include "Game/Meta/QuestPopUpWindow.h"
 #include "Game/Meta/QuestTable.h"
 #include "Game/Meta/QuestView.h"
 #include "Game/Meta/QuestWindow.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "../Level/StoryWorld.h"
 
@@ -152,6 +154,28 @@ TEST(QuestTableTest, TheMapShowsAnOpenQuestAndItsWindowAndTheAchievementList) {
     EXPECT_TRUE(game.backend.RequestScreenshot(std::filesystem::path(folder) / "map-achievements.png", 1, error)) << error;
     game.Frames(2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestTableTest, APayingStageSlidesInItsNoticeAndOutAgain) {
+  QuestTableWorld game;
+  ASSERT_TRUE(game.built);
+  engine::SceneObject* notice = game.world.Find("QuestPopUp");
+  ASSERT_NE(notice, nullptr);
+  auto& rect = engine::ui::RectTransform::Of(*notice);
+  EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, -260.0f);
+  EXPECT_EQ(game.Quest("test/Open").AddCount(5), 50);
+  game.Frames(20);
+  EXPECT_GE(rect.AnchoredPosition().x, Meta::QuestPopUpWindow::kShownX);
+  auto* amount = game.world.Find("Amount");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->GetComponent<engine::ui::Text>()->GetText(), "+50");
+  // Two seconds shown, then out again.
+  game.Frames(80);
+  EXPECT_LE(rect.AnchoredPosition().x, Meta::QuestPopUpWindow::kHiddenX);
 }
 
 }  // namespace
