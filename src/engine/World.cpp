@@ -336,6 +336,11 @@ void World::ProcessDestroyQueue() {
 
 void World::LoadScene(const std::string& name) { _pendingScene = name; }
 
+std::string World::PendingSceneName() const {
+  if (!_pendingScene.empty()) return _pendingScene;
+  return _pendingLoad ? _pendingLoad->SceneName() : std::string();
+}
+
 bool World::LoadSceneNow(const std::string& name) {
   if (_sceneLoader && !_sceneLoader->HasScene(name)) {
     Log::Error("Scene not found: \"" + name + "\"");

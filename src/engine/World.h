@@ -118,6 +118,8 @@ class World {
   // Switches now (start-up and tests). Returns false when the scene is unknown or failed to build.
   bool LoadSceneNow(const std::string& name);
   bool SceneSwitchPending() const { return !_pendingScene.empty() || _pendingLoad != nullptr; }
+  // The scene a pending switch goes to ("" when none is pending).
+  std::string PendingSceneName() const;
   // Starts loading a scene in the background (see SceneLoadOperation); the new scene replaces the
   // loaded ones at the end of the frame in which it is loaded and its activation is allowed. A
   // later request abandons an earlier one that has not been activated (it fails).

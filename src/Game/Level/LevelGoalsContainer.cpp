@@ -1,5 +1,8 @@
 #include "Game/Level/LevelGoalsContainer.h"
 
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
 #include "Game/Level/LevelGoalUI.h"
 #include "Vantor/Game/Level/Level.h"
 #include "Vantor/Game/Level/LevelConfig.h"
@@ -37,6 +40,26 @@ void LevelGoalsContainer::OnEnabled() {
   }
   if (engine::SceneObject* one = _oneGoalsImage.Get()) one->SetActive(conditions.size() < 2);
   if (engine::SceneObject* two = _twoGoalsImage.Get()) two->SetActive(conditions.size() > 1);
+  FitHeightToLines();
+}
+
+void LevelGoalsContainer::FitHeightToLines() {
+  // The panel is drawn for two lines; with more it grows downwards (it hangs from its top edge) by
+  // a line and the layout's spacing for each, so that no goal is written over the level.
+  auto* own = GetSceneObject().GetComponent<engine::ui::RectTransform>();
+  engine::SceneObject* container = _container.Get();
+  if (!own || !container) return;
+  if (_authoredHeight < 0.0f) _authoredHeight = own->SizeDelta().y;
+  float needed = _authoredHeight;
+  if (_lines.size() > 2) {
+    const auto* first = _lines.front() ? _lines.front()->GetSceneObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    const auto* layout = container->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>();
+    const float line = (first ? first->SizeDelta().y : 0.0f) + (layout ? layout->Spacing() : 0.0f);
+    needed += line * static_cast<float>(_lines.size() - 2);
+  }
+  engine::Vector2 size = own->SizeDelta();
+  size.y = needed;
+  own->SetSizeDelta(size);
 }
 
 void LevelGoalsContainer::FreeLines() {

@@ -24,6 +24,8 @@ class LevelGoalsContainer : public engine::Behaviour {
   std::vector<LevelGoalUI*> Lines() const;
 
  private:
+  void FitHeightToLines();
+  float _authoredHeight = -1.0f;
   void FreeLines();
 
   engine::Ref<Vantor::Utils::Cache::CachablePrefab> _levelGoal;

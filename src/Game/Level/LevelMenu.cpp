@@ -3,8 +3,11 @@
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Level/LevelSceneSwitch.h"
 #include "Game/Level/LevelTimer.h"
+#include "Game/Level/SceneNumber.h"
+#include "Game/Main/EscapeButton.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Game/Level/Level.h"
+#include "engine/World.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/Methods.h"
 #include "engine/content/Registration.h"
@@ -59,7 +62,21 @@ void LevelMenu::NextLevel() {
       result.SetStarsCount(0);
     }
   }
-  Leave("Map");
+  Leave(NextLevelScene());
+}
+
+std::string LevelMenu::NextLevelScene() {
+  // Campaign levels are numbered scenes "Level N"; a bonus level, or the last level, leads back
+  // to the map, where the player picks what comes next.
+  const std::string active = ActiveSceneName();
+  const std::string prefix = "Level ";
+  if (active.rfind(prefix, 0) != 0) return "Map";
+  const int number = SceneNumber(active);
+  if (number <= 0) return "Map";
+  const std::string next = prefix + std::to_string(number + 1);
+  engine::World* world = engine::World::Current();
+  engine::SceneLoader* loader = world ? world->GetSceneLoader() : nullptr;
+  return loader && loader->HasScene(next) ? next : "Map";
 }
 
 void LevelMenu::ToMap() { Leave("Map"); }
@@ -70,6 +87,11 @@ void LevelMenu::OnFocusChanged(bool hasFocus) {
   FrameworkLevel* level = FrameworkLevel::ExistingInstance();
   if (!hasFocus && level && !level->Paused()) Show();
   engine::Tweens::CompleteAll();
+}
+
+void LevelMenu::OnFrame() {
+  // Escape opens the menu through the pause button; here it closes the menu again.
+  if (CurrentWindow() == this && ::Main::EscapeButton::TakeEscape()) Close();
 }
 
 }  // namespace Level

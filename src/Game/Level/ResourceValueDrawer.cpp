@@ -12,6 +12,8 @@
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Utils/Cache/PrefabsCache.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Waits.h"
 #include "engine/content/Registration.h"
 
@@ -96,11 +98,29 @@ engine::Routine ResourceValueDrawer::ShowRoutine(engine::Ref<engine::SceneObject
     position.y += 1.0f;
     PlaceOverWorldPoint(item->GetTransform(), position);
     item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // A number starts at twice its size; the ones still flying over this object keep a line of
+    // a little more than that size each between them, stacked downwards, away from the HUD along
+    // the top of the screen. All fly at the same speed, so the gap holds while they fly.
+    if (const int flying = FlyingOver(*over); flying > 0) {
+      const auto* rect = item->GetComponent<engine::ui::RectTransform>();
+      const float line = 2.2f * (rect ? rect->SizeDelta().y : 60.0f);
+      engine::Vector3 local = item->GetTransform().LocalPosition();
+      local.y -= line * static_cast<float>(flying);
+      item->GetTransform().SetLocalPosition(local);
+    }
+    _flights.push_back({engine::Ref<engine::SceneObject>(*over), engine::Time::GameTime() + _flightDuration});
     if (auto* drawerItem = item->GetComponent<ResourceValueDrawerItem>()) {
       drawerItem->Show(entry.resource->Name(), entry.count, color, _flightDuration);
     }
     co_await engine::Seconds(_secondsBetweenResources);
   }
+}
+
+int ResourceValueDrawer::FlyingOver(const engine::SceneObject& object) {
+  const double now = engine::Time::GameTime();
+  std::erase_if(_flights, [now](const Flight& flight) { return !flight.over || flight.landsAt <= now; });
+  return static_cast<int>(std::count_if(_flights.begin(), _flights.end(),
+                                        [&object](const Flight& flight) { return flight.over.Get() == &object; }));
 }
 
 }  // namespace Level

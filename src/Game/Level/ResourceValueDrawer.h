@@ -22,7 +22,9 @@ namespace Level {
 
 // The parent of the floating numbers: a queued task's costs fly off its target in red, a
 // cancelled task's costs come back in green, goods a runner brings home rise green over it. One
-// number per white-listed resource, one after another with a pause between them.
+// number per white-listed resource, one after another with a pause between them. Numbers over one
+// object that fly at the same time are stacked, each a line further down, so that they never
+// cover each other.
 class ResourceValueDrawer : public engine::Behaviour {
  public:
   // One number to show.
@@ -47,12 +49,20 @@ class ResourceValueDrawer : public engine::Behaviour {
   bool InWhiteList(const Vantor::Game::Resources::Resource* resource) const;
   engine::Routine ShowRoutine(engine::Ref<engine::SceneObject> object, std::vector<Entry> values, std::string color);
   void StopListening();
+  // How many numbers over `object` are still flying; forgets the ones that have landed.
+  int FlyingOver(const engine::SceneObject& object);
+
+  struct Flight {
+    engine::Ref<engine::SceneObject> over;
+    double landsAt = 0.0;
+  };
 
   float _flightDuration = 1.0f;
   float _secondsBetweenResources = 0.3f;
   std::vector<const Vantor::Game::Resources::Resource*> _whiteList;
   engine::Ref<Vantor::Utils::Cache::CachablePrefab> _resourceValueDrawerItemPrefab;
   bool _listening = false;
+  std::vector<Flight> _flights;
 };
 
 }  // namespace Level

@@ -31,8 +31,9 @@ std::string ResourceValueDrawerItem::Format(const std::string& resourceName, flo
                                             const std::string& color, bool useOverColor) {
   const std::string sign = SignFor(color);
   const std::string picture = "<sprite=\"" + resourceName + "\" index=0>";
-  if (useOverColor) return sign + picture + CountText(resourceCount);
-  return "<color=#" + color + ">" + sign + picture + CountText(resourceCount) + "</color>";
+  // The sign stays with its number ("-4" and then the picture), so that the pair reads as one word.
+  if (useOverColor) return sign + CountText(resourceCount) + picture;
+  return "<color=#" + color + ">" + sign + CountText(resourceCount) + picture + "</color>";
 }
 
 void ResourceValueDrawerItem::Show(const std::string& resourceName, float resourceCount, const std::string& color,

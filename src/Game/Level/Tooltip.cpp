@@ -228,6 +228,14 @@ engine::Routine Tooltip::PlaceAfterFrame() {
     // the button the pointer is on (a ring menu's top button, for one).
     const engine::Rect area = engine::ui::RectTransform::Of(*anchor).WorldRect();
     point = {area.x + area.width / 2.0f, area.y + area.height + kGapAboveUi, point.z};
+    // A button in the lower half of its ring would put the box over the ring's middle, where its
+    // close button is: there the box hangs below the button instead.
+    const engine::Transform* ring = anchor->GetTransform().Parent();
+    auto* own = GetSceneObject().GetComponent<engine::ui::RectTransform>();
+    if (ring && own && anchor->GetTransform().Position().y < ring->Position().y - 1.0f) {
+      const float height = own->WorldRect().height;
+      point.y = area.y - kGapAboveUi - height;
+    }
   }
   PlaceAt(point, onScreen);
   auto* rect = GetSceneObject().GetComponent<engine::ui::RectTransform>();
@@ -329,9 +337,9 @@ void Tooltip::Show(LevelObject& levelObject, const Task& task, bool, engine::Tra
     if (held < static_cast<float>(cost.ResourceCount())) {
       text += "\n" + Amount(WorkerPictureName(cost), CostColor(cost),
                             FormatAmount(static_cast<float>(cost.ResourceCount()) - held));
-    } else {
-      text += SpriteTag(ResourceName(cost.Resource()));
     }
+    // Workers who are there are not named: the message lists only what is missing, so that a
+    // picture after the colon never reads as the thing lacking.
   }
   text += "\n";
   for (const TaskCost& cost : costs) {

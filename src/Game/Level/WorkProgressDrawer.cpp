@@ -4,6 +4,7 @@
 
 #include "Game/Level/HudPlacement.h"
 #include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/Level/Level.h"
 #include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
@@ -87,6 +88,9 @@ void WorkProgressDrawer::OnLevelMouseEvent(const LevelMouseEvent& event) {
     return;
   }
   if (event.EventSubtype() != LevelMouseEventType::MouseOver || Shown()) return;
+  // Before play starts a click orders nothing, so a bar then would promise work that never comes.
+  const auto* level = ::Vantor::Game::Level::Level::ExistingInstance();
+  if (!level || !level->Started()) return;
   auto* levelObject = dynamic_cast<LevelObject*>(event.Target());
   if (!levelObject) return;
   WorkComponent* work = ActiveWorkOf(*levelObject);

@@ -12,6 +12,10 @@ namespace Main {
 //   {"type": "EscapeButton"}
 class EscapeButton : public engine::Behaviour {
  public:
+  // True once per release of the Escape key: the first screen that asks in a frame takes it, so
+  // that a window closed by Escape is not opened again by another Escape handler in the same frame.
+  static bool TakeEscape();
+
   void OnCreated() override;
   void OnFrame() override;
 

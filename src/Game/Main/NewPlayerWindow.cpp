@@ -37,6 +37,7 @@ void NewPlayerWindow::Describe(engine::TypeDescription<NewPlayerWindow>& d) {
   d.Optional("cancelButton", &NewPlayerWindow::_cancelButton);
   d.Field("okButton", &NewPlayerWindow::_okButton);
   d.Optional("difficultWIndow", &NewPlayerWindow::_difficultWIndow);
+  d.Optional("saveErrorText", &NewPlayerWindow::_saveErrorText);
 }
 
 void NewPlayerWindow::OnCreated() {
@@ -65,13 +66,14 @@ void NewPlayerWindow::Show() {
   if (engine::ui::InputField* field = _inputField.Get()) {
     field->SetTextWithoutNotify(ActivePlayerHasName() ? std::string() : LocalizationManager::GetString(std::string(kDefaultNameKey)));
   }
+  if (engine::ui::Text* error = _saveErrorText.Get()) error->GetSceneObject().SetActive(_cannotSave);
   UpdateButtons();
 }
 
 void NewPlayerWindow::OnInputChange() { UpdateButtons(); }
 
 void NewPlayerWindow::UpdateButtons() {
-  if (engine::ui::Button* cancel = _cancelButton.Get()) cancel->SetInteractable(ActivePlayerHasName());
+  if (engine::ui::Button* cancel = _cancelButton.Get()) cancel->SetInteractable(ActivePlayerHasName() || _cannotSave);
   if (engine::ui::Button* ok = _okButton.Get()) {
     const engine::ui::InputField* field = _inputField.Get();
     ok->SetInteractable(field != nullptr &&
@@ -93,6 +95,10 @@ void NewPlayerWindow::CreatePlayer() {
   const bool created = ActivePlayerHasName() ? store->SetActiveProfile<KestraPlayerProfile>(name)
                                              : store->RenameActiveProfile(name);
   if (!created) {
+    // The name was acceptable, so the store could not write it: say so and let the player go on
+    // without saving instead of leaving a confirm button that does nothing.
+    _cannotSave = true;
+    if (engine::ui::Text* error = _saveErrorText.Get()) error->GetSceneObject().SetActive(true);
     UpdateButtons();
     return;
   }

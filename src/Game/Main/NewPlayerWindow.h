@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace Main {
 
@@ -20,6 +21,10 @@ namespace Main {
 // name may hold; confirm is possible only for a name the profile store accepts that no player has
 // in any letter case. Confirming names the unnamed profile, or creates a new player (saving the
 // current one), and leads on to the difficulty window.
+//
+// When the store cannot write the player (a profiles folder the game may not write), the optional
+// "saveErrorText" is shown and cancel is allowed: the player goes on without saving, or quits from
+// the menu behind.
 class NewPlayerWindow : public Window {
  public:
   static void Describe(engine::TypeDescription<NewPlayerWindow>& d);
@@ -31,6 +36,8 @@ class NewPlayerWindow : public Window {
   void CreatePlayer();
 
   engine::ui::InputField* InputField() const { return _inputField.Get(); }
+  // The store refused to write the new player.
+  bool CannotSave() const { return _cannotSave; }
 
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -44,6 +51,8 @@ class NewPlayerWindow : public Window {
   engine::Ref<engine::ui::Button> _cancelButton;
   engine::Ref<engine::ui::Button> _okButton;
   engine::Ref<Window> _difficultWIndow;
+  engine::Ref<engine::ui::Text> _saveErrorText;
+  bool _cannotSave = false;
 };
 
 }  // namespace Main

@@ -1,5 +1,7 @@
 #include "Game/Main/Options.h"
 
+#include "Game/Startup/ScreensizeManager.h"
+
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Main/ProfileSettings.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -55,7 +57,9 @@ void Options::Show() {
   _initialTutorial = TutorialsOn(*player);
   SetValue(_musicSlider, _initialMusic);
   SetValue(_soundSlider, _initialSound);
-  OptionsSetOn(_fullscreenToggle, _initialFullscreen);
+  // The window's mode as the game applies it: a run started with --windowed stays in a window
+  // whatever the profile says, and the box says so.
+  OptionsSetOn(_fullscreenToggle, _initialFullscreen && !Startup::ScreensizeManager::WindowedOverride());
   OptionsSetOn(_cursorToggle, !_initialCursor);
   OptionsSetOn(_tutorialToggle, _initialTutorial);
 }

@@ -43,6 +43,14 @@ std::filesystem::path Font::FindInstalled(const std::string& fileName) {
   return {};
 }
 
+std::filesystem::path Font::BoldFaceOf(const std::filesystem::path& file) {
+  if (file.empty()) return {};
+  std::filesystem::path bold = file;
+  bold.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
+  std::error_code error;
+  return std::filesystem::is_regular_file(bold, error) ? bold : std::filesystem::path();
+}
+
 const Font& Font::Default() {
   static const Font font(FindInstalled("DejaVuSans.ttf"));
   return font;

@@ -25,6 +25,10 @@ class Font : public Asset {
   static const Font& Default();
   // The first file of that name below a "fonts" folder of the data directories; empty when none.
   static std::filesystem::path FindInstalled(const std::string& fileName);
+  // The real bold face of a font file: "<name>-Bold<ext>" beside it (DejaVuSans-Bold.ttf for
+  // DejaVuSans.ttf); empty when there is none, and bold text is then made up from the regular face.
+  // A made-up bold smears small marks together (the dots of ä and ü), so the real face is preferred.
+  static std::filesystem::path BoldFaceOf(const std::filesystem::path& file);
 
   static void Describe(TypeDescription<Font>& d);
 

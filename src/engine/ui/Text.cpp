@@ -148,6 +148,35 @@ std::vector<Text::Piece> Text::Layout(DrawContext& context, float pixelSize, Vec
   return pieces;
 }
 
+bool Text::Fits(DrawContext& context, float pixelSize, Vector2 box) const {
+  constexpr float kSlack = 0.5f;
+  for (const Piece& piece : Layout(context, pixelSize, box)) {
+    if (piece.topLeft.x < -kSlack || piece.topLeft.y < -kSlack || piece.topLeft.x + piece.size.x > box.x + kSlack ||
+        piece.topLeft.y + piece.size.y > box.y + kSlack) {
+      return false;
+    }
+  }
+  return true;
+}
+
+float Text::FittedPixelSize(DrawContext& context, float pixelSize, Vector2 box) const {
+  // A rectangle of no size is a point the text is placed at, not a box to fit.
+  if (box.x <= 0.0f || box.y <= 0.0f || _text.empty()) return pixelSize;
+  if (_fittedPixelSize > 0.0f && _fitPixelSize == pixelSize && _fitBox.x == box.x && _fitBox.y == box.y &&
+      _fitText == _text) {
+    return _fittedPixelSize;
+  }
+  float size = pixelSize;
+  // Whole pixel steps: the font is drawn at whole pixel sizes anyway.
+  const float smallest = std::max(1.0f, std::floor(pixelSize * MinimumFitScale));
+  while (size > smallest && !Fits(context, size, box)) size = std::max(smallest, std::round(size) - 1.0f);
+  _fitText = _text;
+  _fitBox = box;
+  _fitPixelSize = pixelSize;
+  _fittedPixelSize = size;
+  return size;
+}
+
 void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
   if (_text.empty() && !_editMarks.caret) return;
   const RectTransform& rect = GetRect();
@@ -156,8 +185,9 @@ void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
   Vector2 a = t.TransformPoint(local.Min());
   Vector2 b = t.TransformPoint(local.Max());
   Rect area = pixels.ToPixelRect({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
-  const float pixelSize = _fontSize * pixels.PixelsPerUnit(t);
-  if (pixelSize < 1.0f) return;
+  const float fullSize = _fontSize * pixels.PixelsPerUnit(t);
+  if (fullSize < 1.0f) return;
+  const float pixelSize = FittedPixelSize(context, fullSize, {area.width, area.height});
   const Color base = DrawColor();
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
   const Vector2 topLeft{area.x, area.y + area.height};

@@ -26,6 +26,10 @@ namespace ui {
 // sprite named "name" in the text's `spriteSet`, or else the N-th sprite of the sprite set whose
 // asset name is "name"; `<sprite=N>` the N-th of the text's set. Without a font it draws in
 // Font::Default().
+//
+// A text that would not fit its rectangle at its font size (a long word, more lines than the box
+// holds, a translation longer than the text it replaces) is drawn smaller, down to
+// MinimumFitScale of its size, so that it never runs over what lies beside it.
 class Text : public Graphic {
  public:
   static void Describe(TypeDescription<Text>& d);
@@ -73,6 +77,11 @@ class Text : public Graphic {
   // Lays the text out for a box of that pixel size at that pixel font size, boxes relative to the
   // box's top-left corner (y grows downwards).
   std::vector<Piece> Layout(DrawContext& context, float pixelSize, Vector2 box) const;
+  // Whether the text laid out at that pixel size stays inside a box of that pixel size.
+  bool Fits(DrawContext& context, float pixelSize, Vector2 box) const;
+  // The pixel size the text is drawn at in that box: `pixelSize`, or less when that does not fit.
+  float FittedPixelSize(DrawContext& context, float pixelSize, Vector2 box) const;
+  static constexpr float MinimumFitScale = 0.5f;
 
  protected:
   void OnDraw(DrawContext& context, const CanvasPixels& pixels) override;
@@ -92,6 +101,12 @@ class Text : public Graphic {
   float _lineSpacing = 1.0f;
   const SpriteSet* _spriteSet = nullptr;
   EditMarks _editMarks;
+  // The last fitting worked out, kept while text, box and size stay the same (texts are drawn every
+  // frame; they change rarely).
+  mutable std::string _fitText;
+  mutable Vector2 _fitBox{};
+  mutable float _fitPixelSize = -1.0f;
+  mutable float _fittedPixelSize = -1.0f;
 };
 
 }  // namespace ui

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/HudWorld.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoalUI.h"
@@ -12,6 +14,7 @@
 #include "Vantor/Common/Audio/AudioManager.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -86,6 +89,28 @@ TEST(LevelGoalsContainerTest, ASingleGoalShowsOnTheSmallBackground) {
   EXPECT_EQ(Texts(hud), std::vector<std::string>{"hud_goal_shrine"});
   EXPECT_TRUE(hud.Object("OneGoal")->ActiveSelf());
   EXPECT_FALSE(hud.Object("SeveralGoals")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelGoalsContainerShippedTest, ThePanelGrowsToHoldEveryGoalLine) {
+  const std::filesystem::path shipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+  for (const char* scene : {"Level 1", "Level 8", "Level 10"}) {
+    gameleveltest::GameLevelWorld run{shipped, 1, 1.0 / 60.0};
+    ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(scene));
+    run.Frames(3);
+    auto* goals = run.ComponentOn<LevelGoalsContainer>("Goals");
+    ASSERT_NE(goals, nullptr);
+    const engine::Rect panel = goals->GetSceneObject().GetComponent<engine::ui::RectTransform>()->WorldRect();
+    ASSERT_FALSE(goals->Lines().empty());
+    for (LevelGoalUI* line : goals->Lines()) {
+      const engine::Rect box = line->GetSceneObject().GetComponent<engine::ui::RectTransform>()->WorldRect();
+      EXPECT_GE(box.y, panel.y - 0.5f) << scene << ": " << line->Text();
+      EXPECT_LE(box.y + box.height, panel.y + panel.height + 0.5f) << scene << ": " << line->Text();
+    }
+  }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "Game/Level/WinMenu.h"
 #include "Vantor/Common/Audio/AudioManager.h"
 #include "Vantor/Common/Audio/GameSounds.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
+#include "support/ScriptedInput.h"
 
 namespace {
 
@@ -167,6 +169,22 @@ TEST_F(LevelMenuTest, TheWinWindowHidesStarsFromTheTop) {
     EXPECT_EQ(StarsShown(run), row.shown) << row.stars << " stars";
     EXPECT_EQ(Window::CurrentWindow(), run.ComponentOn<WinMenu>("Win"));
   }
+}
+
+TEST_F(LevelMenuTest, ContinueWithoutAPreviousSceneGoesToTheMap) {
+  // The level was the first scene (started directly): there is nothing to go back to.
+  win->Show(3);
+  win->GoToTheMap();
+  EXPECT_EQ(game.world.PendingSceneName(), "Map");
+}
+
+TEST_F(LevelMenuTest, EscapeOnTheWinWindowContinues) {
+  win->Show(3);
+  engine::Log::ResetCounters();
+  testsupport::ScriptKeyNextFrame(game.world, game.backend, "key", "Escape");
+  game.Frames(3);
+  // This content has no map: the switch to it was asked for, and failed to load.
+  EXPECT_NE(engine::Log::LastError().find("\"Map\""), std::string::npos) << engine::Log::LastError();
 }
 
 TEST_F(LevelMenuTest, TheWinWindowLightsTheFireworks) {

@@ -26,8 +26,8 @@ TEST(LevelTimeViewTest, EachTimeTypeReadsItsTimeCutToWholeSeconds) {
   auto* view = hud.ComponentOn<LevelTimeView>("ParTime");
   ASSERT_NE(view, nullptr);
   auto* label = hud.Object("ParTime")->FindChild("Time")->GetComponent<engine::ui::Text>();
-  // The HUD shows the one-star time of the level: 125 s.
-  EXPECT_EQ(label->GetText(), "02:05");
+  // The HUD's plate shows the three-star time of the level, under its label: 60 s.
+  EXPECT_EQ(label->GetText(), "01:00");
   // Developer 20 s, three stars 60 s (four stars ten less), two stars 90 s.
   const std::vector<std::pair<TimeType, std::string>> cases = {
       {TimeType::DevTime, "00:20"}, {TimeType::ThreeStar, "01:00"}, {TimeType::FourStar, "00:50"},

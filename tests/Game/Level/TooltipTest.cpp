@@ -213,8 +213,8 @@ TEST_F(TooltipTest, NoResourcesShowsTheMissingAmountsForOneSecond) {
   EXPECT_TRUE(tooltip->HidePending());
 
   tooltip->Show(Object("Yard"), TaskNamed("tasks/Build"), true);
-  // The one porter is there: its bare picture follows the message; 1 of 3 wood is missing.
-  EXPECT_EQ(tooltip->ShownText(), "no_resources" + Tag("Porter") + "\n" + Amount("Wood", kRed, "1"));
+  // The one porter is there and not named either: only the missing 1 of 3 wood follows the message.
+  EXPECT_EQ(tooltip->ShownText(), "no_resources\n" + Amount("Wood", kRed, "1"));
 }
 
 TEST_F(TooltipTest, TimedMessageIgnoresHideUntilItsTimeIsUp) {

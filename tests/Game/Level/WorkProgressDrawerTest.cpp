@@ -75,8 +75,24 @@ TEST(WorkProgressDrawerTest, CancellingTheTaskHidesTheBar) {
   EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
 }
 
+TEST(WorkProgressDrawerTest, BeforePlayStartsHoveringAndClickingShowNoBar) {
+  HudWorld hud;
+  ASSERT_FALSE(hud.GameLevel()->Started());
+  Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Mill"));
+  Mouse(LevelMouseEventType::MouseDown, hud.LevelObject("Mill"));
+  Mouse(LevelMouseEventType::MouseUp, hud.LevelObject("Mill"));
+  hud.Frames(2);
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
+  hud.Seconds(1.1);
+  ASSERT_TRUE(hud.GameLevel()->Started());
+  EXPECT_FALSE(WorkProgressDrawerDrawer(hud).Shown());
+  Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Mill"));
+  EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
+}
+
 TEST(WorkProgressDrawerTest, HoveringAnObjectAtWorkShowsTheBarUntilThePointerLeaves) {
   HudWorld hud;
+  hud.Seconds(1.1);  // play has begun
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Mill"));
   EXPECT_TRUE(WorkProgressDrawerDrawer(hud).Shown());
   EXPECT_EQ(WorkProgressDrawerDrawer(hud).CurrentLevelObject(), hud.LevelObject("Mill"));
@@ -103,6 +119,7 @@ TEST(WorkProgressDrawerTest, HoveringAProducingObjectShowsItsCycleUntilItHasProd
   HudWorld hud(kOrchard);
   auto* producer = hud.ComponentOn<ObjectProducerComponent>("Orchard");
   ASSERT_NE(producer, nullptr);
+  hud.Seconds(1.1);  // play has begun
   for (int frame = 0; frame < 600 && producer->Progress() < 0.2f; ++frame) hud.Frames(1);
   ASSERT_TRUE(producer->Active());
   Mouse(LevelMouseEventType::MouseOver, hud.LevelObject("Orchard"));

@@ -8,6 +8,7 @@
 #include "Game/Main/ButtonClickSound.h"
 #include "Game/Main/Difficulty.h"
 #include "Game/Main/MainMenu.h"
+#include "Game/Main/ConfirmWindow.h"
 #include "Game/Main/NewPlayerWindow.h"
 #include "Game/Main/Options.h"
 #include "Game/Main/PlayerName.h"
@@ -336,6 +337,9 @@ TEST_F(MainMenuScreensTest, TheWindowedRunKeepsItsWindow) {
   ASSERT_TRUE(game.Build());
   engine::Screen::SetFullscreen(false);
   OptionsWindow()->Show();
+  // The box shows the window as it is, not the profile's wish.
+  EXPECT_TRUE(MenuWorld::Player()->Fullscreen());
+  EXPECT_FALSE(ToggleNamed("Fullscreen")->IsOn());
   ToggleNamed("Fullscreen")->SetIsOn(false);
   ToggleNamed("Fullscreen")->SetIsOn(true);
   EXPECT_TRUE(game.ReadFile("Ann")->Fullscreen());
@@ -374,16 +378,30 @@ TEST_F(MainMenuScreensTest, DifficultyShowsTheModeAndItsDescription) {
   EXPECT_EQ(MenuWorld::Player()->GameMode(), 0);
 }
 
-TEST_F(MainMenuScreensTest, EscapePressesQuitOnlyWhileNoWindowIsOpen) {
+TEST_F(MainMenuScreensTest, EscapeAsksBeforeQuittingOnlyWhileNoWindowIsOpen) {
   game.Prepare({"Ann"});
   ASSERT_TRUE(game.Build());
+  auto* confirm = game.Component<Main::ConfirmWindow>("QuitConfirm");
+  ASSERT_NE(confirm, nullptr);
   OptionsWindow()->Show();
   game.NextFrame("key", "Escape");
   game.Frames(3);
-  EXPECT_FALSE(game.world.GetInput().quitRequested);
+  EXPECT_EQ(Window::CurrentWindow(), OptionsWindow());
   OptionsWindow()->Close();
   game.Settle();
+  // Escape asks first; Escape again only closes the question.
   game.NextFrame("key", "Escape");
+  game.Frames(3);
+  EXPECT_EQ(Window::CurrentWindow(), confirm);
+  EXPECT_FALSE(game.world.GetInput().quitRequested);
+  game.NextFrame("key", "Escape");
+  game.Settle();
+  EXPECT_EQ(Window::CurrentWindow(), nullptr);
+  EXPECT_FALSE(game.world.GetInput().quitRequested);
+  // The Quit button asks the same question; Yes quits.
+  ButtonNamed("Quit")->Press();
+  EXPECT_EQ(Window::CurrentWindow(), confirm);
+  ButtonNamed("ConfirmYes")->Press();
   game.Frames(3);
   EXPECT_TRUE(game.world.GetInput().quitRequested);
 }
@@ -475,6 +493,34 @@ TEST(MainMenuVersionTest, TheVersionShowsOnlyWhileCheatsAreOn) {
     EXPECT_EQ(game.Component<engine::ui::Text>("Version")->GetText(), "1.0");
   }
   Vantor::Common::Cheats::SetEnabled(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenuUnwritableProfilesTest, AFirstRunThatCannotSaveSaysSoAndLetsThePlayerGoOn) {
+  // The players folder sits below a plain file, so nothing can be written there (whoever runs the
+  // test, unlike permissions).
+  testsupport::TempFolder place;
+  { std::ofstream(place.Path() / "file") << "not a folder"; }
+  MenuWorld game(place.Path() / "file" / "profiles");
+  ASSERT_TRUE(game.Build());
+  auto* window = game.Component<Main::NewPlayerWindow>("NewPlayer");
+  ASSERT_EQ(Window::CurrentWindow(), window);
+  EXPECT_FALSE(game.Component<engine::ui::Button>("NewCancel")->Interactable());
+  EXPECT_FALSE(game.Component<engine::ui::Text>("NewSaveError")->GetSceneObject().ActiveInHierarchy());  // until it applies
+  window->CreatePlayer();
+  EXPECT_TRUE(window->CannotSave());
+  auto* error = game.Component<engine::ui::Text>("NewSaveError");
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->GetText().find("cannot be saved"), std::string::npos);
+  auto* cancel = game.Component<engine::ui::Button>("NewCancel");
+  ASSERT_TRUE(cancel->Interactable());
+  cancel->Press();
+  game.Settle();
+  // The menu behind (its Quit button among the rest) is the player's again.
+  EXPECT_EQ(Window::CurrentWindow(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +151,31 @@ TEST_F(ShippedMapTest, TheKeyAloneDoesNotOpenTheBonusLevel) {
   game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(game->Enter());
   EXPECT_FALSE(Open("Bonus Level 1 button"));
+}
+
+}  // namespace
+
+namespace {
+
+// A level has three stars; the fourth and fifth (hard mode, the record) are drawn only once earned,
+// so that a player never counts empty slots that no normal play can fill.
+TEST(ShippedMapStarsTest, AButtonShowsThreeStarSlotsAndMoreOnlyWhenEarned) {
+  const std::filesystem::path sprites = std::filesystem::path(KESTRA_SOURCE_DIR) / "content" / "sprites" / "Map";
+  for (int stars = 0; stars <= 5; ++stars) {
+    std::ifstream file(sprites / ("LevelStars" + std::to_string(stars) + ".svg"));
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string svg = text.str();
+    int slots = 0;
+    int lit = 0;
+    for (std::size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) {
+      ++slots;
+      const std::string gold = "fill=\"#F2B544\"";
+      if (svg.compare(svg.find("fill=", at), gold.size(), gold) == 0) ++lit;
+    }
+    EXPECT_EQ(slots, std::max(3, stars)) << stars << " stars";
+    EXPECT_EQ(lit, stars) << stars << " stars";
+  }
 }
 
 }  // namespace

@@ -98,6 +98,23 @@ TEST(FontTest, TheDefaultFontIsDejaVuSansFromTheSystemsFontFolders) {
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
+TEST(FontTest, TheDefaultFontHasItsRealBoldFace) {
+  const auto& file = engine::Font::Default().File();
+  ASSERT_FALSE(file.empty()) << "fonts-dejavu-core is not installed";
+  EXPECT_EQ(engine::Font::BoldFaceOf(file).filename(), "DejaVuSans-Bold.ttf");
+}
+
+TEST(FontTest, ABoldFaceIsTheBoldFileBesideTheFont) {
+  testsupport::TempFolder folder;
+  std::ofstream(folder.Path() / "Title.ttf") << "x";
+  std::ofstream(folder.Path() / "Plain.ttf") << "x";
+  std::ofstream(folder.Path() / "Title-Bold.ttf") << "x";
+  EXPECT_EQ(engine::Font::BoldFaceOf(folder.Path() / "Title.ttf"), folder.Path() / "Title-Bold.ttf");
+  // Without one, bold is made from the regular face.
+  EXPECT_TRUE(engine::Font::BoldFaceOf(folder.Path() / "Plain.ttf").empty());
+  EXPECT_TRUE(engine::Font::BoldFaceOf({}).empty());
+}
+
 TEST(FontTest, LooksInXdgDataDirectories) {
   testsupport::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "fonts" / "truetype" / "mine");

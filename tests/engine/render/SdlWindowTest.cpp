@@ -83,4 +83,34 @@ TEST(SdlWindowTest, SwitchesBetweenFullscreenAndWindowedWhileRunning) {
   EXPECT_FALSE(engine::Screen::Fullscreen());
 }
 
+// xvfb-run starts no window manager, so nothing but the game resizes its window. Full screen, the
+// picture still covers the whole display: the middle of its top edge shows the scene's clear colour.
+TEST(SdlWindowTest, FullScreenCoversTheDisplayWithoutAWindowManager) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no display (run under xvfb-run)";
+  for (bool fromTheStart : {true, false}) {
+    testsupport::TempFolder folder;
+    rendertest::DrawingScene scene;
+    engine::SdlBackend backend;
+    engine::SdlBackend::Options options;
+    options.width = 320;
+    options.height = 240;
+    options.fullscreen = fromTheStart;
+    std::string error;
+    ASSERT_TRUE(backend.Open(options, error)) << error;
+    if (!fromTheStart) engine::Screen::SetFullscreen(true);
+    ASSERT_TRUE(backend.Fullscreen());
+    EXPECT_EQ(engine::Screen::Width(), engine::Screen::DisplayWidth());
+    EXPECT_EQ(engine::Screen::Height(), engine::Screen::DisplayHeight());
+    scene.world.SetBackend(&backend);
+    ASSERT_TRUE(scene.world.LoadSceneNow("Drawing"));
+    backend.RequestScreenshot(folder.Path() / "window.png", 3);
+    for (int i = 0; i < 3; ++i) scene.world.Step();
+    ASSERT_TRUE(backend.GetScreenshot().Saved()) << backend.GetScreenshot().Problem();
+    const engine::Image picture = backend.GetScreenshot().Picture();
+    EXPECT_TRUE(rendertest::Near(picture.PixelAt(picture.width / 2, picture.height - 2), rendertest::Hex(0x203040)))
+        << (fromTheStart ? "opened" : "switched") << " full screen: the middle of the top edge is "
+        << rendertest::Describe(picture.PixelAt(picture.width / 2, picture.height - 2));
+  }
+}
+
 }  // namespace

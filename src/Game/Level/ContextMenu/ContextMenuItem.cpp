@@ -115,7 +115,8 @@ void ContextMenuItem::OnPointerClick(engine::PointerEventData&) {
     return;
   }
   if (menu) menu->RefuseUnaffordable(*_task, *levelObject);
-  MenuTooltip::ShowMessage(*levelObject, "no_resources", &GetSceneObject().GetTransform());
+  // The message names what is missing, not just that something is.
+  MenuTooltip::ShowNoResources(*levelObject, *_task, &GetSceneObject().GetTransform());
 }
 
 }  // namespace Level::ContextMenu

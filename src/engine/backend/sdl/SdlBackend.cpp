@@ -62,6 +62,16 @@ struct SdlBackend::Impl final : Screen::Controller, UrlOpener::Handler {
   long long cursorVersion = -1;
 
   void ApplyFullscreen(bool fullscreen) override {
+    if (window && fullscreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+      // The window covers the display itself before it asks for full screen: without a window
+      // manager nobody else would resize it, and SDL would report a size the window does not have.
+      SDL_Rect display;
+      const int index = SDL_GetWindowDisplayIndex(window);
+      if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0 && display.w > 0 && display.h > 0) {
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+      }
+    }
     if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     ReportScreen();
   }
@@ -156,9 +166,23 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  int width = options.width;
+  int height = options.height;
+  SDL_Rect display;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made as large as the display from the start: a display without a window manager never
+    // resizes the window for full screen, and the picture must fit the window there too.
+    if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+      x = display.x;
+      y = display.y;
+      width = display.w;
+      height = display.h;
+    }
+  }
+  _impl->window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   if (!_impl->window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_Quit();

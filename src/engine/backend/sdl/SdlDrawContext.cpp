@@ -152,9 +152,13 @@ TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
   const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b" : "");
   auto it = _fonts.find(key);
   if (it == _fonts.end()) {
-    TTF_Font* opened = TTF_OpenFont(font.File().string().c_str(), pixelSize);
+    // Bold text uses the font's own bold face when it ships one; only without it is the regular
+    // face emboldened.
+    const std::filesystem::path boldFace = bold ? Font::BoldFaceOf(font.File()) : std::filesystem::path();
+    const std::filesystem::path& file = boldFace.empty() ? font.File() : boldFace;
+    TTF_Font* opened = TTF_OpenFont(file.string().c_str(), pixelSize);
     if (opened) {
-      if (bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+      if (bold && boldFace.empty()) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
     } else {
       ReportOnce("font:" + font.File().string(),
                  "cannot open the font " + font.File().generic_string() + ": " + TTF_GetError());

@@ -181,7 +181,9 @@ TEST_F(ContextMenuTest, AnUnaffordableItemSaysNoResourcesAndBlinksTheShortCounte
   game->ClickScreen(items[2].screenRect.Center());
   EXPECT_EQ(game->QueuedOn("Grove"), nullptr);
   EXPECT_EQ(MenuTooltip::LastMessage(), "no_resources");
-  EXPECT_EQ(TooltipText(), "Not enough resources:");
+  // The message names what is missing: 40 stone and 10 wood.
+  EXPECT_EQ(TooltipText(), "Not enough resources:\n<sprite=\"Stone\" index=0><color=#C81200>40</color>"
+                           "<sprite=\"Wood\" index=0><color=#C81200>10</color>");
   const std::vector<Vantor::Game::Resources::Resource*> shortOnes = {
       game->Asset<Vantor::Game::Resources::Resource>("resources/Stone"),
       game->Asset<Vantor::Game::Resources::Resource>("resources/Wood")};

@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -148,6 +149,27 @@ TEST_P(ShippedRingTest, EachRingButtonFetchesWhatItsTooltipPromises) {
     EXPECT_EQ(Camp()->CurrentStateName(), "Idle");
     EXPECT_FLOAT_EQ(play.run.GameLevel()->GetResourceCount(resource), before + 2.0f);
     play.Pointer({5, 5}, false);
+  }
+}
+
+TEST_P(ShippedRingTest, AButtonsTooltipKeepsTheRingsCloseButtonClear) {
+  ASSERT_TRUE(Start());
+  const auto items = play.ClickOn("Camp");
+  ASSERT_EQ(items.size(), 2u);
+  engine::SceneObject* close = ContextMenu::ExistingInstance()->exitButton.Get();
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->ActiveInHierarchy());
+  const engine::Rect closeRect = engine::ui::RectTransform::Of(*close).WorldRect();
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.task->Id());
+    play.Pointer(ShippedPlay::Centre(item.screenRect), false);
+    auto* tooltip = Level::Tooltip::ExistingInstance();
+    ASSERT_TRUE(tooltip->GetSceneObject().ActiveSelf());
+    const engine::Rect box = engine::ui::RectTransform::Of(tooltip->GetSceneObject()).WorldRect();
+    const bool overlaps = box.x < closeRect.x + closeRect.width && closeRect.x < box.x + box.width &&
+                          box.y < closeRect.y + closeRect.height && closeRect.y < box.y + box.height;
+    EXPECT_FALSE(overlaps) << "tooltip y " << box.y << ".." << box.y + box.height << ", close button y " << closeRect.y
+                           << ".." << closeRect.y + closeRect.height;
   }
 }
 
