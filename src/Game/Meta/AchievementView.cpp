@@ -22,7 +22,7 @@ void AchievementView::OnEnabled() {
 }
 
 void AchievementView::OnPointerEnter(engine::PointerEventData&) {
-  if (auto* tooltip = ::Level::Tooltip::ExistingInstance()) tooltip->Show(AchievementName(achievement), GetSceneObject());
+  if (auto* tooltip = ::Level::Tooltip::ExistingInstance()) tooltip->Show(achievement, GetSceneObject());
 }
 
 void AchievementView::OnPointerExit(engine::PointerEventData&) {

@@ -10,7 +10,7 @@ class Sprite;
 
 namespace Meta {
 
-// An achievement's icon: its won picture once the player has it; hovering it names it.
+// An achievement's icon: its won picture once the player has it; hovering it names it for a second.
 class AchievementView : public engine::Behaviour {
  public:
   // Authored fields: achievement, unlockedSprite.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Tooltip.h"
 #include "Game/Meta/AchievementInList.h"
 #include "Game/Meta/AchievementList.h"
 #include "Game/Meta/QuestPopUpWindow.h"
@@ -179,6 +180,26 @@ TEST(QuestTableTest, APayingStageSlidesInItsNoticeAndOutAgain) {
   // Two seconds shown, then out again.
   game.Frames(80);
   EXPECT_LE(rect.AnchoredPosition().x, Meta::QuestPopUpWindow::kHiddenX);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuestTableTest, HoveringAnAchievementIconNamesItForASecond) {
+  storytest::StoryWorld game(false);
+  ASSERT_TRUE(game.Build("Map"));
+  game.Frames(4);
+  engine::SceneObject* cups = game.world.Find("AchievementsButton");
+  ASSERT_NE(cups, nullptr);
+  auto* tooltip = Level::Tooltip::ExistingInstance();
+  ASSERT_NE(tooltip, nullptr);
+  tooltip->Show(Meta::Achievements::BONUS_LEVEL_COMPLETE, *cups);
+  game.Frames(2);
+  EXPECT_TRUE(tooltip->IsShown());
+  EXPECT_EQ(tooltip->ShownText(), "Off the Road: win a bonus level");
+  game.Frames(70);
+  EXPECT_FALSE(tooltip->IsShown());
 }
 
 }  // namespace
