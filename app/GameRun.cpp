@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "GameContent.h"
+#include "SoakMonkey.h"
 #include "Game/Level/Autoplay/AutoplayBot.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
@@ -17,7 +19,9 @@
 #include "engine/RunReport.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/render/FrameFigures.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/headless/InputRecorder.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 namespace kestra {
@@ -61,7 +65,24 @@ bool AnotherInstanceRuns(const engine::World& world, std::ostream& err) {
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
-  if (options.seed >= 0) engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
+  // A recording replays with its own seed and length unless the command line says otherwise.
+  std::optional<engine::InputScript> script;
+  if (options.headless && !options.input.empty()) {
+    std::vector<std::string> scriptErrors;
+    script = engine::InputScript::Load(options.input, scriptErrors);
+    if (!script) {
+      for (const auto& e : scriptErrors) err << e << "\n";
+      return 1;
+    }
+  }
+  if (options.seed >= 0) {
+    engine::Random::SetSeed(static_cast<uint32_t>(options.seed));
+  } else if (script && script->Seed()) {
+    engine::Random::SetSeed(*script->Seed());
+  } else if (!options.record.empty()) {
+    // The recording names the seed the run starts from: start from it exactly.
+    engine::Random::SetSeed(engine::Random::Seed());
+  }
   // --profiles and --windowed hold for this run only; the profile keeps its own window mode. The
   // folder named by --profiles holds that run's settings too (the language, the volumes' defaults),
   // so that a run on a folder of its own never reads or changes the user's.
@@ -97,24 +118,21 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   // A screenshot is taken of the run's last frame: the first unless a number of frames is given.
-  long long frames = options.frames >= 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : -1);
+  long long frames = options.frames >= 0                        ? options.frames
+                     : (script && script->RecordedFrames() >= 0) ? script->RecordedFrames()
+                     : (options.headless ? kDefaultHeadlessFrames : -1);
   if (options.autoplay && options.headless && options.frames < 0) frames = kAutoplayFrameLimit;
   if (!options.screenshot.empty() && frames < 1) frames = 1;
 
+  // The report's frame figures are this run's.
+  engine::FrameFigures::Current().Clear();
   engine::World world;
   world.SetSceneLoader(&content->Loader());
   std::unique_ptr<engine::Backend> backend;
   engine::SdlBackend* window = nullptr;
   if (options.headless) {
     auto headless = std::make_unique<engine::HeadlessBackend>();
-    if (!options.input.empty()) {
-      auto script = engine::InputScript::Load(options.input, errors);
-      if (!script) {
-        for (const auto& e : errors) err << e << "\n";
-        return 1;
-      }
-      headless->SetScript(*script);
-    }
+    if (script) headless->SetScript(std::move(*script));
     if (!options.screenshot.empty()) {
       std::string why;
       if (!headless->RequestScreenshot(options.screenshot, frames, why)) {
@@ -136,7 +154,13 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.screenshot.empty()) sdl->RequestScreenshot(options.screenshot, frames);
     backend = std::move(sdl);
   }
-  world.SetBackend(backend.get());
+  std::unique_ptr<engine::InputRecorder> recorder;
+  if (!options.record.empty()) {
+    recorder = std::make_unique<engine::InputRecorder>(*backend, engine::Random::Seed());
+    world.SetBackend(recorder.get());
+  } else {
+    world.SetBackend(backend.get());
+  }
   // The splash loads the player's language; a run that starts at a scene of its own loads it
   // before building that scene, so that its texts are built in it.
   if (!scenes.empty() && scene != scenes.front()) Vantor::Common::Localization::LocalizationManager::LoadLocaleNow();
@@ -161,15 +185,54 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       report["autoplay"] = {{"status", played->Status()}, {"finished", played->Finished()}, {"levels", rows}};
     });
   }
+  SoakMonkey* monkey = nullptr;
+  if (options.soak >= 0) {
+    if (!options.headless || options.scene.empty()) {
+      err << "kestra: --soak runs headless at a level named with --scene\n";
+      return 1;
+    }
+    monkey = world.CreateObject("Soak")->AddComponent<SoakMonkey>();
+    monkey->Configure(options.scene, options.soak, engine::Random::Seed());
+    // Game time runs at most as fast as frames; a level paused by its windows is loaded again.
+    if (options.frames < 0) frames = static_cast<long long>(options.soak * 60.0 * 4.0) + 600;
+    engine::Ref<SoakMonkey> monkeyRef(monkey);
+    engine::RunReport::AddSection("soak", [monkeyRef](engine::World&, nlohmann::json& report) {
+      const SoakMonkey* played = monkeyRef.Get();
+      if (!played) return;
+      report["soak"] = {{"finished", played->Finished()},     {"levelSeconds", played->LevelSeconds()},
+                        {"frames", played->Frames()},         {"loads", played->Loads()},
+                        {"wins", played->Wins()},             {"clicks", played->Clicks()},
+                        {"drags", played->Drags()},           {"keys", played->Keys()},
+                        {"violations", played->ViolationCount()}, {"firstViolations", played->Violations()}};
+    });
+  }
   for (long long i = 0; frames < 0 || i < frames; ++i) {
     world.Step();
+    if (monkey && monkey->Finished()) break;
     if (world.QuitRequested() || world.GetInput().quitRequested || (window && window->QuitRequested())) break;
     // Headless, the run ends with the bot's play; in a window the player may look on.
     if (bot && options.headless && bot->Finished()) break;
   }
   if (AnotherInstanceRuns(world, err)) return world.QuitStatus();
   if (bot && options.campaign) PrintCampaignTable(*bot, out);
-  int status = options.headless ? WriteReport(world, options, out, err) : 0;
+  if (monkey) {
+    char line[200];
+    std::snprintf(line, sizeof line, "soak: %-14s %8.1f s of game time, %lld frames, %d loads, %d wins, %lld clicks, %lld drags, %lld keys, %lld violations\n",
+                  options.scene.c_str(), monkey->LevelSeconds(), monkey->Frames(), monkey->Loads(), monkey->Wins(),
+                  monkey->Clicks(), monkey->Drags(), monkey->Keys(), monkey->ViolationCount());
+    err << line;
+    for (const std::string& violation : monkey->Violations()) err << "soak: " << violation << "\n";
+  }
+  // In a window the report is written when asked for: it then holds what the frames cost, and a
+  // recorded run's report can be compared with its replay's.
+  int status = options.headless || !options.report.empty() ? WriteReport(world, options, out, err) : 0;
+  if (recorder) {
+    std::string why;
+    if (!recorder->Save(options.record, why)) {
+      err << "kestra: the recording was not saved: " << why << "\n";
+      status = 1;
+    }
+  }
   if (!options.screenshot.empty()) {
     const engine::Screenshot& shot = options.headless
                                          ? static_cast<engine::HeadlessBackend&>(*backend).GetScreenshot()
@@ -180,6 +243,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
   }
   if (world.QuitRequested() && world.QuitStatus() != 0) status = world.QuitStatus();
+  if (monkey && (monkey->ViolationCount() > 0 || !monkey->Finished())) status = 1;
   // The player's final save, before anything is torn down.
   if (auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance()) store->SaveAtExit();
   world.Shutdown();

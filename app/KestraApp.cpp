@@ -20,11 +20,15 @@ int RunKestra(int argc, char** argv) {
   app.add_option("--seed", run.seed, "Seed of the random numbers");
   app.add_flag("--windowed", run.windowed, "Start in a window rather than full screen");
   app.add_flag("--headless", run.headless, "Run without a window and write a report");
-  app.add_option("--input", run.input, "Headless: a JSON script of input steps");
+  app.add_option("--input", run.input, "Headless: a JSON script of input steps (or a recording, with its seed)");
+  app.add_option("--record", run.record, "Write the run's input to this file, with the seed, for --input to replay");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
-  app.add_option("--report", run.report, "Headless: write the JSON report here (default: standard output)");
+  app.add_option("--report", run.report, "Write the JSON report here (headless default: standard output; in a window it adds the frame times)");
   app.add_flag("--autoplay", run.autoplay, "A bot plays the level (or, with --campaign, the whole campaign)");
   app.add_flag("--campaign", run.campaign, "With --autoplay: play every level through the map, and print a table");
+  app.add_option("--soak", run.soak,
+                 "Headless, with --scene: random clicks, drags and keys over the level for this many seconds of game "
+                 "time, checking the level's rules every frame");
   app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
 
   std::string validateDir;

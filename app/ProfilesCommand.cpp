@@ -86,9 +86,10 @@ int RunProfiles(const ProfilesOptions& options, std::ostream& out, std::ostream&
         err << "kestra profiles: " << file.string() << ": no such player file\n";
         return 1;
       }
-      const auto bytes = engine::Files::ReadAll(file);
+      const engine::Files::ReadResult read = engine::Files::Read(file);
+      const auto& bytes = read.bytes;
       if (!bytes) {
-        err << "kestra profiles: " << file.string() << ": cannot be read\n";
+        err << "kestra profiles: " << read.error << "\n";
         return 1;
       }
       std::unique_ptr<PlayerProfile> profile;
@@ -116,9 +117,10 @@ int RunProfiles(const ProfilesOptions& options, std::ostream& out, std::ostream&
       out << "no player index in " << dir.string() << "\n";
       return 0;
     }
-    const auto bytes = engine::Files::ReadAll(indexFile);
+    const engine::Files::ReadResult read = engine::Files::Read(indexFile);
+    const auto& bytes = read.bytes;
     if (!bytes) {
-      err << "kestra profiles: " << indexFile.string() << ": cannot be read\n";
+      err << "kestra profiles: " << read.error << "\n";
       return 1;
     }
     std::optional<ProfileCollection> index;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSandbox.h"
 #include "Game/Level/ResourceValueDrawer.h"
 #include "Game/Level/ResourceValueDrawerItem.h"
 #include "Game/Level/WorkProgressDrawer.h"
@@ -49,9 +50,7 @@ enum class Scene { Empty, Level, LevelWithHud };
 // (x = 2 .. 11) and 20 far ones (x = 1900 ..), each with work that never ends. The HUD is the
 // shipped one; the level without it is otherwise the same.
 std::filesystem::path WriteLevel(Scene scene) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kestra-hud-bench-" + std::to_string(static_cast<int>(scene)));
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = bench::BenchSandbox::Folder("hud-" + std::to_string(static_cast<int>(scene)));
   for (const char* sub : {"assets", "templates", "scenes"}) std::filesystem::create_directories(folder / sub);
   const std::filesystem::path source(KESTRA_SOURCE_DIR);
   const std::filesystem::path fixture = source / "tests/fixtures/hud";
@@ -226,6 +225,7 @@ class HudReporter : public bench::RatioReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::BenchSandbox::Root();  // before anything reads or writes a user folder
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   HudReporter reporter({{"level with HUD / bare level frame", "BM_LevelFrameWithHud", "BM_LevelFrame"},

@@ -1,11 +1,15 @@
-// The graph's path search (a priority queue) against the plain linear scan over all edges and
-// against Boost Graph Library's dijkstra_shortest_paths over the same edge graph, on generated graphs
-// of about 100, 500 and 2,000 edges (connected jittered lattices). Each iteration runs one search of a fixed list of queries
-// (from a unit to a place, with a few obstacles on the graph).
+// The graph's path search against the plain linear scan over all edges and against Boost Graph
+// Library's dijkstra_shortest_paths over the same edge graph, stopped as soon as it takes the target
+// (a visitor that throws, the library's way of ending a search early), on generated graphs of about
+// 12 and 30 edges (the size of a level) and of 500 and 2,000 edges (connected jittered lattices).
+// Each iteration runs one search of a fixed list of queries (from a unit to a place, with a few
+// obstacles on the graph). The cost of the throw itself is measured too, so that the search can also
+// be compared with Boost's search less its way of stopping.
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -33,15 +37,23 @@ struct Fixture {
     std::mt19937 random(static_cast<unsigned>(edgeCount));
     generated = support::GenerateLattice(random, edgeCount);
     scene.SetGraph(generated.vertices, generated.edges);
-    for (int i = 0; i < edgeCount / 50; ++i) scene.AddPoint(support::SpotNear(random, generated, 0.1f), 0.1f, true);
+    for (int i = 0; i < std::max(1, edgeCount / 50); ++i) {
+      scene.AddPoint(support::SpotNear(random, generated, 0.1f), 0.1f, true);
+    }
+    // A level has a few places and units; the large graphs get more.
+    const size_t ends = edgeCount < 100 ? 4 : 16;
     std::vector<const IEdgePositionMap*> places;
     std::vector<const IEdgePositionMap*> units;
-    while (places.size() < 16) {
+    while (places.size() < ends) {
       const auto& place = scene.AddPoint(support::SpotNear(random, generated, 0.1f), 0.2f)->AffectedEdges();
       if (place.KeyCount() > 0) places.push_back(&place);
     }
-    for (int i = 0; i < 16; ++i) units.push_back(scene.AddAgent(support::SpotNear(random, generated, 0.3f)));
-    for (size_t i = 0; i < units.size(); ++i) queries.push_back({units[i], places[(i * 7) % places.size()]});
+    for (size_t i = 0; i < ends; ++i) units.push_back(scene.AddAgent(support::SpotNear(random, generated, 0.3f)));
+    for (size_t i = 0; i < units.size(); ++i) {
+      for (size_t j = 0; j < (edgeCount < 100 ? places.size() : 1); ++j) {
+        queries.push_back({units[i], places[(i * 7 + j) % places.size()]});
+      }
+    }
     oracle = std::make_unique<support::NavGraphLinearScan>(*scene.graph);
   }
 
@@ -86,42 +98,104 @@ void BM_LinearScan(benchmark::State& state) {
 }
 
 // The same edge graph for Boost: a node per edge, an arc from each edge to each neighbour weighted
-// by the length of the edge walked. A full single-source search from the unit's edge.
-void BM_BoostDijkstra(benchmark::State& state) {
-  using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
-                                      boost::property<boost::edge_weight_t, float>>;
-  Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+// by the length of the edge walked.
+using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                         boost::property<boost::edge_weight_t, float>>;
+
+BoostGraph MakeBoostGraph(const Fixture& fixture) {
   const auto& edges = fixture.scene.graph->Edges();
-  Graph graph(edges.size());
+  BoostGraph graph(edges.size());
   for (size_t c = 0; c < edges.size(); ++c) {
     for (const int n : edges[c].RelatedEdges()) boost::add_edge(c, static_cast<size_t>(n), edges[c].Length(), graph);
   }
-  std::vector<float> distances(edges.size());
-  std::vector<Graph::vertex_descriptor> predecessors(edges.size());
+  return graph;
+}
+
+// A full single-source search from the unit's edge, the whole graph reached.
+void BM_BoostDijkstra(benchmark::State& state) {
+  Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  const BoostGraph graph = MakeBoostGraph(fixture);
+  std::vector<float> distances(boost::num_vertices(graph));
+  std::vector<BoostGraph::vertex_descriptor> predecessors(boost::num_vertices(graph));
   size_t next = 0;
   for (auto _ : state) {
     const Query& query = fixture.queries[next++ % fixture.queries.size()];
-    const auto source = static_cast<Graph::vertex_descriptor>(query.from->KeyAt(0));
+    const auto source = static_cast<BoostGraph::vertex_descriptor>(query.from->KeyAt(0));
     boost::dijkstra_shortest_paths(graph, source,
                                    boost::predecessor_map(predecessors.data()).distance_map(distances.data()));
     benchmark::DoNotOptimize(distances[static_cast<size_t>(query.to->KeyAt(0))]);
   }
 }
 
-BENCHMARK(BM_Search)->Arg(100)->Arg(500)->Arg(2000);
-BENCHMARK(BM_LinearScan)->Arg(100)->Arg(500)->Arg(2000);
-BENCHMARK(BM_BoostDijkstra)->Arg(100)->Arg(500)->Arg(2000);
+// Thrown by the visitor when the search takes the target: its distance is final then.
+struct TargetReached {};
+
+class StopAtTarget : public boost::default_dijkstra_visitor {
+ public:
+  explicit StopAtTarget(BoostGraph::vertex_descriptor target) : _target(target) {}
+  void examine_vertex(BoostGraph::vertex_descriptor vertex, const BoostGraph&) const {
+    if (vertex == _target) throw TargetReached{};
+  }
+
+ private:
+  BoostGraph::vertex_descriptor _target;
+};
+
+// The search from the unit's edge, ended when it takes the place's edge.
+void BM_BoostDijkstraEarlyExit(benchmark::State& state) {
+  Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+  const BoostGraph graph = MakeBoostGraph(fixture);
+  std::vector<float> distances(boost::num_vertices(graph));
+  std::vector<BoostGraph::vertex_descriptor> predecessors(boost::num_vertices(graph));
+  size_t next = 0;
+  for (auto _ : state) {
+    const Query& query = fixture.queries[next++ % fixture.queries.size()];
+    const auto source = static_cast<BoostGraph::vertex_descriptor>(query.from->KeyAt(0));
+    const auto target = static_cast<BoostGraph::vertex_descriptor>(query.to->KeyAt(0));
+    try {
+      boost::dijkstra_shortest_paths(
+          graph, source,
+          boost::predecessor_map(predecessors.data()).distance_map(distances.data()).visitor(StopAtTarget(target)));
+    } catch (const TargetReached&) {
+    }
+    benchmark::DoNotOptimize(distances[target]);
+  }
+}
+
+// What ending Boost's search costs by itself: one throw and catch of the visitor's exception.
+void BM_ThrowAndCatch(benchmark::State& state) {
+  int caught = 0;
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(caught);
+      throw TargetReached{};
+    } catch (const TargetReached&) {
+      ++caught;
+    }
+  }
+  benchmark::DoNotOptimize(caught);
+}
+
+#define KESTRA_GRAPH_SIZES ->Arg(12)->Arg(30)->Arg(500)->Arg(2000)
+BENCHMARK(BM_Search) KESTRA_GRAPH_SIZES;
+BENCHMARK(BM_LinearScan) KESTRA_GRAPH_SIZES;
+BENCHMARK(BM_BoostDijkstra) KESTRA_GRAPH_SIZES;
+BENCHMARK(BM_BoostDijkstraEarlyExit) KESTRA_GRAPH_SIZES;
+BENCHMARK(BM_ThrowAndCatch);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<bench::RatioReporter::Ratio> ratios;
-  for (const char* n : {"100", "500", "2000"}) {
+  for (const char* n : {"12", "30", "500", "2000"}) {
     const std::string arg = std::string("/") + n;
-    ratios.push_back({std::string("search / linear scan, ") + n + " edges", "BM_Search" + arg, "BM_LinearScan" + arg});
-    ratios.push_back({std::string("linear scan / search, ") + n + " edges", "BM_LinearScan" + arg, "BM_Search" + arg});
-    ratios.push_back({std::string("search / Boost dijkstra, ") + n + " edges", "BM_Search" + arg,
-                      "BM_BoostDijkstra" + arg});
+    const std::string edges = std::string(n) + " edges";
+    ratios.push_back({"search / linear scan, " + edges, "BM_Search" + arg, "BM_LinearScan" + arg});
+    ratios.push_back({"search / Boost, stopped at target, " + edges, "BM_Search" + arg,
+                      "BM_BoostDijkstraEarlyExit" + arg});
+    ratios.push_back({"search / Boost stopped, less throw, " + edges, "BM_Search" + arg,
+                      "BM_BoostDijkstraEarlyExit" + arg, "", "BM_ThrowAndCatch"});
+    ratios.push_back({"search / Boost, whole graph, " + edges, "BM_Search" + arg, "BM_BoostDijkstra" + arg});
   }
   const int result = bench::RunWithRatios(argc, argv, std::move(ratios));
   Fixtures().clear();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSandbox.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "RatioReporter.h"
 #include "Vantor/Common/Profiles/ProfileFormat.h"
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Folder() {
-  static const fs::path folder = [] {
-    fs::path path = fs::temp_directory_path() / ("kestra-profile-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }();
+  static const fs::path folder = bench::BenchSandbox::Folder("profiles");
   return folder;
 }
 
@@ -109,7 +106,5 @@ int main(int argc, char** argv) {
                                            {"encode / plain write", "Encode", "PlainWrite"},
                                            {"decode / plain write", "Decode", "PlainWrite"},
                                            {"full save / plain write", "FullSave", "PlainWrite"}});
-  std::error_code error;
-  fs::remove_all(Folder(), error);
   return status;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "BenchSandbox.h"
+
 namespace bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -26,7 +28,14 @@ void RatioReporter::Finalize() {
   for (const Ratio& ratio : _ratios) {
     double measured = 0.0;
     double baseline = 0.0;
-    if (!perIteration(ratio.measured, measured) || !perIteration(ratio.baseline, baseline) || baseline <= 0.0) {
+    double measuredLess = 0.0;
+    double baselineLess = 0.0;
+    const bool found = perIteration(ratio.measured, measured) && perIteration(ratio.baseline, baseline) &&
+                       (ratio.measuredLess.empty() || perIteration(ratio.measuredLess, measuredLess)) &&
+                       (ratio.baselineLess.empty() || perIteration(ratio.baselineLess, baselineLess));
+    measured -= measuredLess;
+    baseline -= baselineLess;
+    if (!found || baseline <= 0.0) {
       std::printf("%-44s %14s %14s %9s\n", ratio.label.c_str(), "-", "-", "n/a");
       continue;
     }
@@ -36,6 +45,7 @@ void RatioReporter::Finalize() {
 }
 
 int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Ratio> ratios) {
+  BenchSandbox::Root();  // before anything reads or writes a user folder
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter(std::move(ratios));

@@ -16,6 +16,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::string label;
     std::string measured;  // benchmark names, as printed ("BM_Bus/10")
     std::string baseline;
+    // Optional: a run whose time is taken off the measured or the baseline time first, to compare
+    // what one run adds over another ("10,000 sleeping routines less none") or to take a fixed cost
+    // out of a baseline.
+    std::string measuredLess = {};
+    std::string baselineLess = {};
   };
 
   explicit RatioReporter(std::vector<Ratio> ratios) : _ratios(std::move(ratios)) {}
@@ -32,7 +37,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::vector<Ratio> _ratios;
 };
 
-// Initialises Google Benchmark with the command line, runs every benchmark and prints the ratios.
+// Moves the program into its sandbox folders (BenchSandbox), initialises Google Benchmark with the
+// command line, runs every benchmark and prints the ratios.
 int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Ratio> ratios);
 
 }  // namespace bench

@@ -1,10 +1,13 @@
 // The cost of a routine: starting one, and resuming one every frame, against calling a std::function
-// in the same places.
+// in the same places. Then what sleeping routines cost a frame while they wait (10,000 routines
+// waiting on the game clock, the real clock or a frame count, against a frame without them and
+// against 5 µs), and how the per-frame calls grow with the number of behaviours.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RatioReporter.h"
@@ -87,6 +90,70 @@ void BM_MakeAndCallFunction(benchmark::State& state) {
   benchmark::DoNotOptimize(counter);
 }
 
+engine::Routine Sleep(double seconds) { co_await engine::Seconds(seconds); }
+engine::Routine SleepReal(double seconds) { co_await engine::RealSeconds(seconds); }
+engine::Routine SleepFrames(int frames) { co_await engine::Frames(frames); }
+
+enum SleepKind { kGameClock = 0, kRealClock = 1, kFrameCount = 2 };
+
+// One frame of a world where range(0) routines sleep far longer than the run (kind range(1)).
+void BM_FrameWithSleepers(benchmark::State& state) {
+  engine::World world;
+  auto* host = world.CreateObject("Host")->AddComponent<Host>();
+  world.Step();
+  for (int i = 0; i < state.range(0); ++i) {
+    switch (state.range(1)) {
+      case kGameClock: host->StartRoutine(Sleep(1e9 + i)); break;
+      case kRealClock: host->StartRoutine(SleepReal(1e9 + i)); break;
+      default: host->StartRoutine(SleepFrames(1000000000 + i)); break;
+    }
+  }
+  world.Step();
+  for (auto _ : state) world.Step();
+}
+
+void BM_FiveMicroseconds(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(5e-6);
+}
+
+// Does nearly nothing per frame, so that the frame's own cost of calling it shows.
+class Ticker : public engine::Behaviour {
+ public:
+  std::int64_t* counter = nullptr;
+  void OnFrame() override { ++*counter; }
+};
+
+// One frame of a world of range(0) behaviours, each called every frame.
+void BM_FrameOfBehaviours(benchmark::State& state) {
+  engine::World world;
+  std::int64_t counter = 0;
+  for (int i = 0; i < state.range(0); ++i) world.CreateObject("Ticker")->AddComponent<Ticker>()->counter = &counter;
+  world.Step();
+  for (auto _ : state) world.Step();
+  benchmark::DoNotOptimize(counter);
+}
+
+// The same, with one behaviour made and one destroyed in every frame (floating numbers, effects).
+void BM_FrameOfBehavioursWithOneMade(benchmark::State& state) {
+  engine::World world;
+  std::int64_t counter = 0;
+  for (int i = 0; i < state.range(0); ++i) world.CreateObject("Ticker")->AddComponent<Ticker>()->counter = &counter;
+  world.Step();
+  engine::SceneObject* last = nullptr;
+  for (auto _ : state) {
+    if (last) world.Destroy(last);
+    last = world.CreateObject("Made");
+    last->AddComponent<Ticker>()->counter = &counter;
+    world.Step();
+  }
+  benchmark::DoNotOptimize(counter);
+}
+
+BENCHMARK(BM_FrameWithSleepers)->Args({0, kGameClock})->Args({10000, kGameClock})->Args({10000, kRealClock})
+    ->Args({10000, kFrameCount});
+BENCHMARK(BM_FiveMicroseconds)->UseManualTime();
+BENCHMARK(BM_FrameOfBehaviours)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameOfBehavioursWithOneMade)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RoutineOverFrames)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_FunctionOverFrames)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_StartRoutine);
@@ -102,5 +169,16 @@ int main(int argc, char** argv) {
                       "BM_RoutineOverFrames" + arg, "BM_FunctionOverFrames" + arg});
   }
   ratios.push_back({"start a routine / make and call a std::function", "BM_StartRoutine", "BM_MakeAndCallFunction"});
+  for (const auto& [kind, arg] : {std::pair{"game clock", "0"}, std::pair{"real clock", "1"}, std::pair{"frame count", "2"}}) {
+    ratios.push_back({std::string("10,000 sleeping (") + kind + ") a frame / 5 us",
+                      std::string("BM_FrameWithSleepers/10000/") + arg, "BM_FiveMicroseconds/manual_time",
+                      "BM_FrameWithSleepers/0/0"});
+  }
+  ratios.push_back({"frame of 1,000 behaviours / of 100", "BM_FrameOfBehaviours/1000", "BM_FrameOfBehaviours/100"});
+  ratios.push_back({"frame of 10,000 behaviours / of 1,000", "BM_FrameOfBehaviours/10000", "BM_FrameOfBehaviours/1000"});
+  ratios.push_back({"one made a frame, 10,000 / 1,000 behaviours", "BM_FrameOfBehavioursWithOneMade/10000",
+                    "BM_FrameOfBehavioursWithOneMade/1000"});
+  ratios.push_back({"one made a frame / none made, 10,000", "BM_FrameOfBehavioursWithOneMade/10000",
+                    "BM_FrameOfBehaviours/10000"});
   return bench::RunWithRatios(argc, argv, std::move(ratios));
 }

@@ -122,32 +122,64 @@ Files::Result Files::WriteAtomic(const fs::path& path, std::string_view bytes) {
   });
 }
 
-std::optional<std::string> Files::ReadAll(const fs::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+Files::ReadResult Files::Read(const fs::path& path, std::size_t maxBytes) {
+  ReadResult result;
+  auto fail = [&](ReadFailure failure, const std::string& why) {
+    result.failure = failure;
+    result.error = "cannot read " + Quoted(path) + ": " + why;
+    return result;
+  };
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return fail(ReadFailure::Missing, "no such file");
+    if (error == EACCES || error == EPERM) return fail(ReadFailure::Denied, "permission denied");
+    return fail(ReadFailure::Error, Reason(error));
+  }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
     ::close(fd);
-    return std::nullopt;
+    return fail(ReadFailure::Error, Reason(error));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(ReadFailure::NotRegular, S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file");
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return fail(ReadFailure::TooLarge, std::to_string(info.st_size) + " bytes, more than the " +
+                                           std::to_string(maxBytes) + " a file of this kind may hold");
   }
   std::string content;
   char buffer[65536];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
-      if (errno == EINTR) continue;
+      const int error = errno;
+      if (error == EINTR) continue;
       ::close(fd);
-      return std::nullopt;
+      if (error == EISDIR) return fail(ReadFailure::NotRegular, "a folder, not a file");
+      return fail(ReadFailure::Error, Reason(error));
     }
     if (got == 0) break;
+    // The file may grow while it is read.
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+      ::close(fd);
+      return fail(ReadFailure::TooLarge, "more than the " + std::to_string(maxBytes) + " bytes a file of this kind may hold");
+    }
     content.append(buffer, static_cast<size_t>(got));
   }
   ::close(fd);
-  return content;
+  result.bytes = std::move(content);
+  return result;
 }
 
+std::optional<std::string> Files::ReadAll(const fs::path& path) { return Read(path).bytes; }
+
 Files::Result Files::Copy(const fs::path& from, const fs::path& to) {
-  int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (source < 0) return Failure("cannot copy " + Quoted(from) + ": " + Reason(errno));
   struct stat info {};
   if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {

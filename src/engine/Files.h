@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +27,18 @@ class Files {
   // must exist. An existing target keeps its permission bits.
   static Result WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+  // Why a read gave nothing. A file the process may not read is not a damaged file: callers keep
+  // such a file where it is instead of setting it aside.
+  enum class ReadFailure { None, Missing, Denied, NotRegular, TooLarge, Error };
+  struct ReadResult {
+    std::optional<std::string> bytes;
+    ReadFailure failure = ReadFailure::None;
+    std::string error;  // names the path and the reason
+  };
+
+  // The whole content of a regular file of at most `maxBytes`. Opening never blocks: a named pipe
+  // or a device in the file's place is refused as not a regular file.
+  static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes = SIZE_MAX);
   // The whole content of a regular file, or nothing when it cannot be read.
   static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 

@@ -24,17 +24,20 @@ class Ref {
   void Reset(T* object = nullptr) {
     _object = object;
     if (object) {
-      _token = static_cast<const Object*>(object)->Token();
+      const std::shared_ptr<Object*>& token = static_cast<const Object*>(object)->Token();
+      _token = token;
+      _cell = token.get();
     } else {
       _token.reset();
+      _cell = nullptr;
     }
   }
 
-  // The object, or nullptr once it is gone.
+  // The object, or nullptr once it is gone. Everything runs on one thread, so the cell is read
+  // while the handle's weak count shows it alive, without taking a share of it: a check costs no
+  // atomic write, which matters in loops over many handles every frame.
   T* Get() const {
-    if (!_object) return nullptr;
-    auto token = _token.lock();
-    if (!token || *token == nullptr) return nullptr;
+    if (!_object || _token.expired() || *_cell == nullptr) return nullptr;
     return _object;
   }
   explicit operator bool() const { return Get() != nullptr; }
@@ -52,6 +55,7 @@ class Ref {
  private:
   T* _object = nullptr;
   std::weak_ptr<Object*> _token;
+  Object* const* _cell = nullptr;  // the token's cell; read only while _token has not expired
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
@@ -13,6 +15,11 @@ namespace {
 // A timed wait is over once the clock has reached its mark; the margin absorbs the rounding of
 // summed frame times, so that sixty frames of 1/60 s make one second.
 constexpr double kClockMargin = 1e-9;
+
+// The order of the wait queues' heaps: the later mark, then the later begun, goes below.
+constexpr auto RoutineSchedulerLater = [](const auto& a, const auto& b) {
+  return a.mark > b.mark || (a.mark == b.mark && a.order > b.order);
+};
 
 // Named only when something goes wrong, so that starting a routine costs no string work.
 std::string HostName(const RoutineState& state) {
@@ -44,6 +51,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state || state->stopped) return;
   state->stopped = true;
+  // Left in its ordered queue until it comes up there or the stale ones are swept out.
+  if (state->wait == WaitKind::Frames || state->wait == WaitKind::Seconds || state->wait == WaitKind::RealSeconds) {
+    ++_staleQueued;
+  }
   if (!state->running) Finish(state);
 }
 
@@ -86,6 +97,13 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
   }
 }
 
+void RoutineScheduler::Push(Queue& queue, double mark, std::uint64_t order, std::shared_ptr<RoutineState> state) {
+  // A mark that is not a number is never reached; kept as one it would break the queue's order.
+  if (std::isnan(mark)) mark = std::numeric_limits<double>::infinity();
+  queue.push_back({mark, order, std::move(state)});
+  std::push_heap(queue.begin(), queue.end(), RoutineSchedulerLater);
+}
+
 void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
   auto shared = state.self.lock();
   if (!shared) return;
@@ -93,52 +111,116 @@ void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
   state.wait = kind;
   state.waitFrame = world ? world->GetTime().frameCount : 0;
   state.waitStep = world ? world->GetTime().fixedStepCount : 0;
+  state.waitOrder = ++_nextOrder;
   switch (kind) {
     case WaitKind::EndOfFrame:
-      _endOfFrameWaits.push_back(shared);
+      _endOfFrameWaits.push_back(std::move(shared));
       break;
     case WaitKind::FixedStep:
-      _fixedWaits.push_back(shared);
+      _fixedWaits.push_back(std::move(shared));
+      break;
+    case WaitKind::NextFrame:
+      _nextFrameWaits.push_back(std::move(shared));
+      break;
+    case WaitKind::Frames:
+      if (state.frames <= 1) {
+        _nextFrameWaits.push_back(std::move(shared));
+      } else {
+        Push(_frameCountWaits, static_cast<double>(state.waitFrame + state.frames), state.waitOrder, std::move(shared));
+      }
+      break;
+    case WaitKind::Seconds:
+      Push(_gameClockWaits, state.until, state.waitOrder, std::move(shared));
+      break;
+    case WaitKind::RealSeconds:
+      Push(_realClockWaits, state.until, state.waitOrder, std::move(shared));
       break;
     default:
-      _frameWaits.push_back(shared);
+      _conditionWaits.push_back(std::move(shared));
       break;
   }
 }
 
-bool RoutineScheduler::Ready(const RoutineState& state) const {
-  World* world = World::Current();
-  if (!world) return false;
-  const TimeState& time = world->GetTime();
-  if (time.frameCount <= state.waitFrame) return false;
-  switch (state.wait) {
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::Frames:
-      return time.frameCount >= state.waitFrame + std::max(1, state.frames);
-    case WaitKind::Seconds:
-      return time.gameTime + kClockMargin >= state.until;
-    case WaitKind::RealSeconds:
-      return time.realTime + kClockMargin >= state.until;
-    case WaitKind::Until:
-      return !state.predicate || state.predicate();
-    default:
-      return false;
+void RoutineScheduler::TakeDue(Queue& queue, double now, long long frame) {
+  while (!queue.empty() && now >= queue.front().mark) {
+    std::pop_heap(queue.begin(), queue.end(), RoutineSchedulerLater);
+    QueuedWait wait = std::move(queue.back());
+    queue.pop_back();
+    if (wait.state->stopped || wait.state->finished) {
+      if (_staleQueued > 0) --_staleQueued;
+      continue;
+    }
+    // A wait begun in this very frame (a zero or negative time) is over in the next one at the earliest.
+    if (wait.state->waitFrame >= frame) {
+      _held.push_back(std::move(wait));
+      continue;
+    }
+    _due.push_back(std::move(wait));
   }
+  for (QueuedWait& wait : _held) Push(queue, wait.mark, wait.order, std::move(wait.state));
+  _held.clear();
+}
+
+void RoutineScheduler::DropStale() {
+  for (Queue* queue : {&_frameCountWaits, &_gameClockWaits, &_realClockWaits}) {
+    std::erase_if(*queue, [](const QueuedWait& wait) { return wait.state->stopped || wait.state->finished; });
+    std::make_heap(queue->begin(), queue->end(), RoutineSchedulerLater);
+  }
+  _staleQueued = 0;
+}
+
+void RoutineScheduler::ResumeDue(const std::shared_ptr<RoutineState>& state) {
+  if (state->stopped || state->finished) return;
+  Resume(state);
 }
 
 void RoutineScheduler::ResumeFrameWaits() {
-  auto current = std::move(_frameWaits);
-  _frameWaits.clear();
-  std::vector<std::shared_ptr<RoutineState>> kept;
-  kept.reserve(current.size());
-  for (auto& state : current) {
+  World* world = World::Current();
+  if (!world) return;
+  const TimeState& time = world->GetTime();
+  const long long frame = time.frameCount;
+  const std::size_t queued = _frameCountWaits.size() + _gameClockWaits.size() + _realClockWaits.size();
+  if (_staleQueued > 256 && 2 * _staleQueued > queued) DropStale();
+
+  // The waits of the ordered queues that are over, in the order they began.
+  _due.clear();
+  TakeDue(_frameCountWaits, static_cast<double>(frame), frame);
+  TakeDue(_gameClockWaits, time.gameTime + kClockMargin, frame);
+  TakeDue(_realClockWaits, time.realTime + kClockMargin, frame);
+  std::sort(_due.begin(), _due.end(), [](const QueuedWait& a, const QueuedWait& b) { return a.order < b.order; });
+
+  // Waits begun during this pass go to the emptied lists and wait for the next frame.
+  _passNextFrame.swap(_nextFrameWaits);
+  _passConditions.swap(_conditionWaits);
+  std::vector<std::shared_ptr<RoutineState>> keptNextFrame;  // stays empty unless a wait began this frame
+  std::size_t next = 0;
+  std::size_t due = 0;
+  // Resumes, in order, the next-frame and queued waits that began before `limit`.
+  auto resumeBefore = [&](std::uint64_t limit) {
+    for (;;) {
+      while (next < _passNextFrame.size() && !_passNextFrame[next]->stopped && !_passNextFrame[next]->finished &&
+             _passNextFrame[next]->waitFrame >= frame) {
+        keptNextFrame.push_back(std::move(_passNextFrame[next++]));
+      }
+      const bool fromList = next < _passNextFrame.size() && _passNextFrame[next]->waitOrder < limit;
+      const bool fromQueue = due < _due.size() && _due[due].order < limit;
+      if (!fromList && !fromQueue) return;
+      if (fromList && (!fromQueue || _passNextFrame[next]->waitOrder < _due[due].order)) {
+        ResumeDue(_passNextFrame[next++]);
+      } else {
+        ResumeDue(_due[due++].state);
+      }
+    }
+  };
+  _passKept.clear();
+  for (auto& state : _passConditions) {
+    resumeBefore(state->waitOrder);
     if (state->stopped || state->finished) continue;
     // A host that goes stops its routines itself; whether it is still there is checked only when
     // a routine is due (Resume), which keeps the pass over many waiting routines cheap.
     bool ready = false;
     try {
-      ready = Ready(*state);
+      ready = frame > state->waitFrame && state->wait == WaitKind::Until && (!state->predicate || state->predicate());
     } catch (const std::exception& e) {
       Log::Error(HostName(*state) + " routine condition failed: " + e.what());
       Stop(state);
@@ -147,12 +229,24 @@ void RoutineScheduler::ResumeFrameWaits() {
     if (ready) {
       Resume(state);
     } else {
-      kept.push_back(std::move(state));
+      _passKept.push_back(std::move(state));
     }
   }
+  resumeBefore(std::numeric_limits<std::uint64_t>::max());
+
   // Those resumed and waiting again began waiting after the kept ones.
-  kept.insert(kept.end(), std::make_move_iterator(_frameWaits.begin()), std::make_move_iterator(_frameWaits.end()));
-  _frameWaits = std::move(kept);
+  if (!keptNextFrame.empty()) {
+    keptNextFrame.insert(keptNextFrame.end(), std::make_move_iterator(_nextFrameWaits.begin()),
+                         std::make_move_iterator(_nextFrameWaits.end()));
+    _nextFrameWaits = std::move(keptNextFrame);
+  }
+  _passKept.insert(_passKept.end(), std::make_move_iterator(_conditionWaits.begin()),
+                   std::make_move_iterator(_conditionWaits.end()));
+  _conditionWaits.swap(_passKept);
+  _passKept.clear();
+  _passConditions.clear();
+  _passNextFrame.clear();
+  _due.clear();
 }
 
 void RoutineScheduler::ResumeEndOfFrameWaits() {
@@ -184,15 +278,27 @@ int RoutineScheduler::WaitingCount() const {
   auto live = [](const auto& list) {
     return std::count_if(list.begin(), list.end(), [](const auto& s) { return !s->stopped && !s->finished; });
   };
-  return static_cast<int>(live(_frameWaits) + live(_endOfFrameWaits) + live(_fixedWaits));
+  auto liveQueued = [](const Queue& queue) {
+    return std::count_if(queue.begin(), queue.end(),
+                         [](const QueuedWait& w) { return !w.state->stopped && !w.state->finished; });
+  };
+  return static_cast<int>(live(_nextFrameWaits) + live(_conditionWaits) + live(_endOfFrameWaits) +
+                          live(_fixedWaits) + liveQueued(_frameCountWaits) + liveQueued(_gameClockWaits) +
+                          liveQueued(_realClockWaits));
 }
 
 void RoutineScheduler::StopEverything() {
-  for (auto* list : {&_frameWaits, &_endOfFrameWaits, &_fixedWaits}) {
+  for (auto* list : {&_nextFrameWaits, &_conditionWaits, &_endOfFrameWaits, &_fixedWaits}) {
     auto states = std::move(*list);
     list->clear();
     for (auto& state : states) Stop(state);
   }
+  for (Queue* queue : {&_frameCountWaits, &_gameClockWaits, &_realClockWaits}) {
+    auto waits = std::move(*queue);
+    queue->clear();
+    for (auto& wait : waits) Stop(wait.state);
+  }
+  _staleQueued = 0;
 }
 
 }  // namespace engine

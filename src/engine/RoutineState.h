@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ struct RoutineState {
   long long waitStep = 0;   // fixed step in which the wait began
   int frames = 0;
   double until = 0.0;       // clock value to reach, for timed waits
+  std::uint64_t waitOrder = 0;  // when the wait began, among all waits of its scheduler
   std::function<bool()> predicate;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/FrameFigures.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,8 @@ nlohmann::json RunReport::Build(World& world) {
                        {"components", components}});
   }
   report["sceneObjects"] = objects;
+  // What the frames cost, once any was drawn (in a window, or headless in software).
+  if (FrameFigures::Current().AnyDrawn()) report["frameTimes"] = FrameFigures::Current().Summary();
   for (const auto& [name, section] : Sections()) {
     try {
       section(world, report);

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/content/JsonParser.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -46,26 +47,28 @@ void Load() {
   store.mayOverwrite = true;
   store.values = json::object();
   fs::path path = Settings::FilePath();
-  if (!Files::Exists(path)) return;
-
-  std::optional<std::string> text = Files::ReadAll(path);
-  if (!text) {
-    Log::Warning("cannot read settings file " + SettingsQuoted(path) + "; starting with empty settings, the file will not be overwritten");
+  // Settings are a few dozen keys; a file of megabytes is not ours.
+  Files::ReadResult read = Files::Read(path, 4 * 1024 * 1024);
+  if (read.failure == Files::ReadFailure::Missing) return;
+  std::string problem;
+  if (read.failure == Files::ReadFailure::TooLarge) {
+    problem = "it is too large";
+  } else if (!read.bytes) {
+    // Not readable (permissions, a pipe, a folder) does not mean damaged: leave it alone.
+    Log::Warning(read.error + "; starting with empty settings, the file will not be overwritten");
     store.mayOverwrite = false;
     return;
-  }
-  std::string problem;
-  try {
-    json parsed = json::parse(*text);
-    if (parsed.is_object()) {
-      store.values = std::move(parsed);
+  } else {
+    JsonParser::Outcome parsed = JsonParser::Parse(*read.bytes);
+    if (parsed.failure) {
+      problem = parsed.failure->message + " at line " + std::to_string(parsed.failure->line) + ", column " +
+                std::to_string(parsed.failure->column);
+    } else if (parsed.value->is_object()) {
+      store.values = std::move(*parsed.value);
       return;
+    } else {
+      problem = "it holds a JSON " + std::string(parsed.value->type_name()) + ", not an object";
     }
-    problem = "it holds a JSON " + std::string(parsed.type_name()) + ", not an object";
-  } catch (const json::parse_error& error) {
-    std::string what = error.what();
-    size_t tag = what.find("] ");
-    problem = tag == std::string::npos ? what : what.substr(tag + 2);
   }
   std::string outcome;
   store.mayOverwrite = SetAside(path, outcome);

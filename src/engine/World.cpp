@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoadOperation.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/FrameFigures.h"
 
 namespace engine {
 namespace {
@@ -272,6 +273,8 @@ void World::TearDown(const std::vector<SceneObject*>& roots) {
 void World::DeleteObjects(const std::vector<SceneObject*>& roots) {
   std::unordered_set<const SceneObject*> doomed;
   std::unordered_set<const Behaviour*> doomedBehaviours;
+  std::unordered_set<Transform*> parents;
+  std::unordered_set<Scene*> scenes;
   for (SceneObject* root : roots) {
     std::vector<SceneObject*> subtree;
     PreOrder(*root, subtree);
@@ -283,11 +286,18 @@ void World::DeleteObjects(const std::vector<SceneObject*>& roots) {
     }
     Transform& t = root->GetTransform();
     if (t.Parent()) {
-      auto& siblings = t.Parent()->_children;
-      siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+      parents.insert(t.Parent());
       t._parent = nullptr;
     }
-    if (root->_scene) std::erase(root->_scene->_roots, root);
+    if (root->_scene) scenes.insert(root->_scene);
+  }
+  // Each list is swept once, however many of its entries go: tearing down a scene of many roots
+  // stays linear.
+  for (Transform* parent : parents) {
+    std::erase_if(parent->_children, [&](Transform* child) { return doomed.count(&child->GetSceneObject()) > 0; });
+  }
+  for (Scene* scene : scenes) {
+    std::erase_if(scene->_roots, [&](SceneObject* object) { return doomed.count(object) > 0; });
   }
   if (doomed.empty()) return;
   std::erase_if(_updateList, [&](Behaviour* b) { return doomedBehaviours.count(b) > 0; });
@@ -444,9 +454,15 @@ void World::RunPhase(FramePhase phase) {
 void World::SortUpdateList() {
   if (!_updateListDirty) return;
   _updateListDirty = false;
-  std::stable_sort(_updateList.begin(), _updateList.end(), [](const Behaviour* a, const Behaviour* b) {
-    return a->UpdateOrder() < b->UpdateOrder();
-  });
+  // The list is in order up to the behaviours added since the last sort (removals keep the order).
+  // Sorting only what follows the ordered part and merging it in gives what sorting all of it
+  // would, stably, for the cost of one pass over the list rather than a sort of it every frame in
+  // which something is made.
+  auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->UpdateOrder() < b->UpdateOrder(); };
+  const auto ordered = std::is_sorted_until(_updateList.begin(), _updateList.end(), byOrder);
+  if (ordered == _updateList.end()) return;
+  std::stable_sort(ordered, _updateList.end(), byOrder);
+  std::inplace_merge(_updateList.begin(), ordered, _updateList.end(), byOrder);
 }
 
 void World::RunFixedStep() {
@@ -488,6 +504,8 @@ void World::RunFrames() {
 }
 
 void World::Step() {
+  FrameFigures& figures = FrameFigures::Current();
+  figures.BeginFrame();
   // 1. input
   _input.BeginFrame();
   if (_backend) _backend->PollInput(_input, _time.frameCount + 1);
@@ -534,6 +552,7 @@ void World::Step() {
     LoadSceneNow(name);
   }
   AdvanceSceneLoad();
+  figures.EndFrame();
 }
 
 }  // namespace engine

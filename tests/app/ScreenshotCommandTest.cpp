@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "GameRun.h"
@@ -79,6 +81,29 @@ TEST(ScreenshotCommandTest, WindowRunSavesTheLastFrame) {
   std::ostringstream err;
   ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
   ExpectFixturePicture(folder.Path() / "window.png");
+}
+
+TEST(ScreenshotCommandTest, AWindowRunWithAReportTellsWhatItsFramesCost) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+  testsupport::TempFolder folder;
+  kestra::RunOptions options = Options(folder.Path() / "window.png");
+  options.windowed = true;
+  options.frames = 10;
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
+  std::ifstream file(folder.Path() / "report.json");
+  ASSERT_TRUE(file.good());
+  const nlohmann::json report = nlohmann::json::parse(file);
+  ASSERT_TRUE(report.contains("frameTimes")) << report.dump();
+  const nlohmann::json& times = report["frameTimes"];
+  EXPECT_EQ(times["frames"], 10);
+  EXPECT_GT(times["fps"].get<double>(), 0.0);
+  EXPECT_GT(times["drawCalls"]["median"].get<double>(), 0.0);
+  for (const char* part : {"logicMs", "drawMs", "presentMs"}) {
+    EXPECT_GE(times[part]["p99"].get<double>(), times[part]["median"].get<double>()) << part;
+  }
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(InputScriptTest, ErrorsNameTheFileAndStep) {
   EXPECT_EQ(errors[3], "in.json#/3: a step has exactly one action besides \"frame\"");
   errors.clear();
   EXPECT_FALSE(InputScript::Parse("{nope", "broken.json", errors));
-  EXPECT_EQ(errors, (std::vector<std::string>{"broken.json: not valid JSON"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"broken.json:1:3: not valid JSON: syntax error while parsing object key - "
+                                               "invalid literal; last read: '{no'; expected string literal"}));
 }
 
 

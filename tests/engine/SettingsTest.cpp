@@ -1,6 +1,7 @@
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -102,7 +103,8 @@ TEST_F(SettingsTest, SavingBeforeAnyReadKeepsWhatTheFileHeld) {
 }
 
 TEST_F(SettingsTest, ACorruptFileIsReportedSetAsideAndTheStoreStartsEmpty) {
-  const std::vector<std::string> corrupt = {"{\"Languege\": \"Eng", "[1, 2]", "", "\"text\"", std::string("\0\xff", 2)};
+  const std::vector<std::string> corrupt = {"{\"Languege\": \"Eng", "[1, 2]", "", "\"text\"", std::string("\0\xff", 2),
+                                            "{\"volume\": 1e999}", "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}"};
   std::vector<std::string> expected = {"settings.json"};
   for (size_t i = 0; i < corrupt.size(); ++i) {
     ASSERT_TRUE(Files::WriteAtomic(File(), corrupt[i]));
@@ -162,6 +164,16 @@ TEST_F(SettingsTest, ASettingsPathThatIsAFolderIsNeverOverwritten) {
   EXPECT_EQ(Log::WarningCount(), 1);
   EXPECT_FALSE(Settings::Save());
   EXPECT_TRUE(fs::is_directory(File() / "inside"));
+}
+
+TEST_F(SettingsTest, APipeInPlaceOfTheFileIsReadWithoutWaitingAndNeverOverwritten) {
+  ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+  Reload();
+  EXPECT_FALSE(Settings::HasKey("volume"));
+  EXPECT_EQ(Log::WarningCount(), 1);
+  EXPECT_NE(Log::LastWarning().find("not a regular file"), std::string::npos) << Log::LastWarning();
+  EXPECT_FALSE(Settings::Save());
+  EXPECT_TRUE(fs::is_fifo(File()));
 }
 
 TEST_F(SettingsTest, InvalidUtf8IsSavedWithoutFailing) {

@@ -18,6 +18,7 @@ void ProfileErrorWindow::Describe(engine::TypeDescription<ProfileErrorWindow>& d
   d.Base<Window>();
   d.Optional("text", &ProfileErrorWindow::_text);
   d.Field("textKey", &ProfileErrorWindow::_textKey);
+  d.Optional("keptTextKey", &ProfileErrorWindow::_keptTextKey);
   d.Optional("nextWindow", &ProfileErrorWindow::_nextWindow);
 }
 
@@ -36,7 +37,10 @@ void ProfileErrorWindow::OnFrame() {
   if (!ProfileManager::CurrentProfileCorrupted() || !LocalizationManager::IsInited()) return;
   if (engine::ui::Text* text = _text.Get()) {
     text->SetRichTextEnabled(false);
-    text->SetText(ReplacePlayerName(LocalizationManager::GetText(_textKey), ProfileManager::CorruptedProfileName()));
+    // A file that may not be read now was left where it is: the report must not say it was set aside.
+    const bool kept = ProfileManager::CorruptedProfileKept() && !_keptTextKey.empty();
+    text->SetText(ReplacePlayerName(LocalizationManager::GetText(kept ? _keptTextKey : _textKey),
+                                    ProfileManager::CorruptedProfileName()));
   }
   ProfileSettings::Store().SetActiveProfile<Profile::KestraPlayerProfile>("");
   ProfileManager::SetCurrentProfileCorrupted(false);

@@ -28,6 +28,7 @@ class ProfileErrorWindow : public Window {
 
   engine::Ref<engine::ui::Text> _text;
   std::string _textKey;
+  std::string _keptTextKey;
   engine::Ref<Window> _nextWindow;
 };
 

@@ -218,7 +218,7 @@ void KestraPlayerProfile::ReadOwnMembers(const ClassView& view) {
 
   const std::string equipPath = view.PathOf("_equip");
   const auto entries = DictionaryForm::Read(view.Get("_equip"), kEquipPartClass, TypeNames::StringClass, equipPath,
-                                            ProfileFormat::Limits().maxArrayLength);
+                                            ProfileFormat::Limits().maxArrayLength, true);
   _equip.clear();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string entryPath = DictionaryForm::EntryPath(equipPath, i);

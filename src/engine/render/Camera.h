@@ -41,6 +41,9 @@ class Camera : public Behaviour {
   Color ClearColor() const { return _clearColor; }
   void SetClearColor(Color color) { _clearColor = color; }
   long long CreationOrder() const { return _creationOrder; }
+  // A camera that only clears its viewport (the bars around a boxed picture) draws no renderables.
+  bool DrawsRenderables() const { return _drawsRenderables; }
+  void SetDrawsRenderables(bool draws) { _drawsRenderables = draws; }
 
   // Width over height of the camera's part of the screen.
   float Aspect() const;
@@ -68,6 +71,7 @@ class Camera : public Behaviour {
   CameraClearMode _clearMode = CameraClearMode::Color;
   Color _clearColor{0.19f, 0.30f, 0.47f, 1.0f};
   long long _creationOrder;
+  bool _drawsRenderables = true;
 };
 
 }  // namespace engine

@@ -27,6 +27,11 @@ class DrawContext {
   // The sprite, or the part of it given by `uv` (0..1 of the sprite's own rectangle), into the quad.
   virtual void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv = {0, 0, 1, 1}) = 0;
   virtual void FillQuad(const Quad& quad, Color color) = 0;
+  // The sprite added onto what is drawn (each channel × the tint × its alpha): a brightening. Targets
+  // that cannot add draw it blended.
+  virtual void DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv = {0, 0, 1, 1}) {
+    DrawSprite(sprite, quad, tint, uv);
+  }
 
   // Text in one style. `topLeft` is the top left of the line box in target pixels.
   virtual Vector2 MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) = 0;

@@ -18,6 +18,9 @@ class OffscreenTarget {
 
   virtual DrawContext& Context() = 0;
   virtual Image Capture() const = 0;
+  // Draw calls of the frame drawn last, and how many of them changed texture.
+  virtual int DrawCalls() const = 0;
+  virtual int TextureSwitches() const = 0;
 };
 
 }  // namespace engine

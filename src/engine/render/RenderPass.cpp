@@ -16,41 +16,60 @@ Quad RectQuad(Rect r) { return {Vector2{r.x, r.y}, {r.x + r.width, r.y}, {r.x + 
 
 std::vector<Camera*> RenderPass::CameraOrder(const std::vector<Camera*>& cameras) {
   std::vector<Camera*> sorted;
+  CameraOrder(cameras, sorted);
+  return sorted;
+}
+
+void RenderPass::CameraOrder(const std::vector<Camera*>& cameras, std::vector<Camera*>& sorted) {
+  sorted.clear();
   for (Camera* camera : cameras) {
     if (camera->IsActiveAndEnabled()) sorted.push_back(camera);
   }
   std::sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) {
     return std::make_tuple(a->Depth(), a->CreationOrder()) < std::make_tuple(b->Depth(), b->CreationOrder());
   });
-  return sorted;
 }
 
 std::vector<Renderable*> RenderPass::DrawOrder(const std::vector<Renderable*>& renderables) {
-  const std::vector<std::string> layers = SortingLayers::Names();
-  struct Keyed {
-    int layer;
-    int order;
-    long long creation;
-    Renderable* item;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(renderables.size());
+  std::vector<Renderable*> sorted;
+  DrawOrder(renderables, sorted);
+  return sorted;
+}
+
+namespace {
+struct RenderPassKeyed {
+  int layer;
+  int order;
+  long long creation;
+  Renderable* item;
+};
+}  // namespace
+
+void RenderPass::DrawOrder(const std::vector<Renderable*>& renderables, std::vector<Renderable*>& sorted) {
+  static thread_local std::vector<RenderPassKeyed> keyed;
+  static thread_local std::vector<std::string> layers;
+  layers = SortingLayers::Names();
+  keyed.clear();
   for (Renderable* r : renderables) {
     if (r->Visible()) {
       keyed.push_back({SortingLayers::IndexOf(layers, r->SortingLayer()), r->SortingOrder(), r->CreationOrder(), r});
     }
   }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+  std::sort(keyed.begin(), keyed.end(), [](const RenderPassKeyed& a, const RenderPassKeyed& b) {
     return std::tie(a.layer, a.order, a.creation) < std::tie(b.layer, b.order, b.creation);
   });
-  std::vector<Renderable*> sorted;
-  sorted.reserve(keyed.size());
-  for (const Keyed& k : keyed) sorted.push_back(k.item);
-  return sorted;
+  sorted.clear();
+  for (const RenderPassKeyed& k : keyed) sorted.push_back(k.item);
 }
 
 std::vector<Overlay*> RenderPass::OverlayOrder(const std::vector<Overlay*>& overlays) {
   std::vector<Overlay*> sorted;
+  OverlayOrder(overlays, sorted);
+  return sorted;
+}
+
+void RenderPass::OverlayOrder(const std::vector<Overlay*>& overlays, std::vector<Overlay*>& sorted) {
+  sorted.clear();
   for (Overlay* overlay : overlays) {
     if (overlay->Visible()) sorted.push_back(overlay);
   }
@@ -58,18 +77,28 @@ std::vector<Overlay*> RenderPass::OverlayOrder(const std::vector<Overlay*>& over
     return std::make_tuple(a->OverlayOrder(), a->CreationOrder()) <
            std::make_tuple(b->OverlayOrder(), b->CreationOrder());
   });
-  return sorted;
 }
 
 void RenderPass::Draw(World& world, DrawContext& context) {
   const auto width = static_cast<float>(context.Width());
   const auto height = static_cast<float>(context.Height());
-  context.FillQuad(RectQuad({0, 0, width, height}), {0, 0, 0, 1});
   RenderRegistry* registry = RenderRegistry::Find(world);
-  if (!registry) return;
-  // Copies: drawing code may enable or disable things.
-  const std::vector<Camera*> cameras = CameraOrder(registry->Cameras());
-  const std::vector<Renderable*> renderables = DrawOrder(registry->Renderables());
+  if (!registry) {
+    context.FillQuad(RectQuad({0, 0, width, height}), {0, 0, 0, 1});
+    return;
+  }
+  // Kept from frame to frame (a draw pass never runs inside another), and copies: drawing code may
+  // enable or disable things.
+  static thread_local std::vector<Camera*> cameras;
+  static thread_local std::vector<Renderable*> renderables;
+  static thread_local std::vector<Overlay*> overlays;
+  CameraOrder(registry->Cameras(), cameras);
+  DrawOrder(registry->Renderables(), renderables);
+  const bool firstClearsAll = !cameras.empty() && cameras.front()->ClearMode() == CameraClearMode::Color && [&] {
+    const Rect v = cameras.front()->PixelRect(width, height);
+    return v.x <= 0.0f && v.y <= 0.0f && v.width >= width && v.height >= height;
+  }();
+  if (!firstClearsAll) context.FillQuad(RectQuad({0, 0, width, height}), {0, 0, 0, 1});
   for (Camera* camera : cameras) {
     const Rect viewport = camera->PixelRect(width, height);
     if (viewport.width <= 0 || viewport.height <= 0) continue;
@@ -78,11 +107,13 @@ void RenderPass::Draw(World& world, DrawContext& context) {
       clear.a = 1.0f;
       context.FillQuad(RectQuad(viewport), clear);
     }
+    if (!camera->DrawsRenderables()) continue;
     context.PushClip(viewport);
     for (Renderable* renderable : renderables) renderable->Draw(context, *camera);
     context.PopClip();
   }
-  for (Overlay* overlay : OverlayOrder(registry->Overlays())) overlay->Draw(context);
+  OverlayOrder(registry->Overlays(), overlays);
+  for (Overlay* overlay : overlays) overlay->Draw(context);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatedProperties.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Transform.h"
@@ -46,6 +47,11 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
     std::swap(quad[1], quad[2]);
   }
   context.DrawSprite(*_sprite, quad, _color);
+  // A "_Highlight" above 1 brightens the picture by that factor: the rest is added on top.
+  const float highlight = GetFloat("_Highlight");
+  if (highlight > 1.0f) {
+    context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(highlight - 1.0f, 1.0f)});
+  }
 }
 
 }  // namespace engine

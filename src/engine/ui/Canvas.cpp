@@ -71,14 +71,28 @@ bool Canvas::IsRoot() const {
   return true;
 }
 
+void Canvas::SetLayoutCamera(Camera* camera) { _layoutCamera = Ref<Camera>(camera); }
+
+Rect Canvas::LayoutArea() const {
+  if (const Camera* camera = _layoutCamera.Get()) {
+    const Rect area = camera->PixelRect(_screen.x, _screen.y);
+    if (area.width > 0.0f && area.height > 0.0f) return area;
+  }
+  return {0.0f, 0.0f, _screen.x, _screen.y};
+}
+
 float Canvas::ScaleFactor() const {
   if (!DrivesOwnRect() || _referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f) return 1.0f;
-  float scale = std::min(_screen.x / _referenceResolution.x, _screen.y / _referenceResolution.y);
+  const Rect area = LayoutArea();
+  float scale = std::min(area.width / _referenceResolution.x, area.height / _referenceResolution.y);
   return scale > 0.0f ? scale : 1.0f;
 }
 
 Vector2 Canvas::Size() const {
-  if (DrivesOwnRect()) return _screen / ScaleFactor();
+  if (DrivesOwnRect()) {
+    const Rect area = LayoutArea();
+    return Vector2{area.width, area.height} / ScaleFactor();
+  }
   auto* rect = GetSceneObject().GetComponent<RectTransform>();
   return rect ? rect->Size() : Vector2{};
 }
@@ -95,7 +109,8 @@ void Canvas::UpdateLayout(Vector2 screenSize) {
     transform.SetLocalScale({parentScale.x != 0.0f ? scale / parentScale.x : scale,
                              parentScale.y != 0.0f ? scale / parentScale.y : scale, 1.0f});
     Vector3 position = transform.Position();
-    transform.SetPosition({_screen.x * 0.5f, _screen.y * 0.5f, position.z});
+    const Rect area = LayoutArea();
+    transform.SetPosition({area.x + area.width * 0.5f, area.y + area.height * 0.5f, position.z});
   }
   LayOut(GetSceneObject());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "engine/Vector2.h"
 #include "engine/content/TypeDescription.h"
 #include "engine/render/Rect.h"
@@ -62,6 +63,13 @@ class Canvas : public Behaviour, public Overlay, public Renderable {
   bool DrivesOwnRect() const { return _renderMode == RenderMode::ScreenSpaceOverlay && IsRoot(); }
   // The screen (or target) size the canvas was last laid out for.
   Vector2 ScreenSize() const { return _screen; }
+  // A root screen-space canvas laid out in a camera's part of the screen (a picture boxed to a
+  // ratio) instead of the whole screen: its world space stays the screen in pixels. None: the whole
+  // screen.
+  void SetLayoutCamera(Camera* camera);
+  Camera* LayoutCamera() const { return _layoutCamera.Get(); }
+  // The part of the screen the canvas covers, in pixels from the bottom left.
+  Rect LayoutArea() const;
 
   // Places the canvas on a screen of that size and lays out every element below it, parents first:
   // rectangles keep their anchored positions, layout groups place their children.
@@ -106,6 +114,7 @@ class Canvas : public Behaviour, public Overlay, public Renderable {
   std::string _sortingLayer = "Default";
   long long _creationOrder;
   Vector2 _screen{1920.0f, 1080.0f};
+  Ref<Camera> _layoutCamera;
   bool _registered = false;
   RenderMode _registeredMode = RenderMode::ScreenSpaceOverlay;
 };

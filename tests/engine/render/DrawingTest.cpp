@@ -60,6 +60,24 @@ TEST_F(DrawingTest, TintMultipliesTheSpriteAndAlphaBlends) {
       << rendertest::Describe(image.PixelAt(180, 160));
 }
 
+TEST_F(DrawingTest, AHighlightAboveOneBrightensThePictureByThatFactor) {
+  Renderer("Red").SetFloat("_Highlight", 1.25f);
+  const engine::Image image = Draw();
+  // The red panel (0xC0, 0x30, 0x30) a quarter brighter.
+  EXPECT_TRUE(Near(image.PixelAt(60, 160), {0xC0 * 1.25f / 255.0f, 0x30 * 1.25f / 255.0f, 0x30 * 1.25f / 255.0f, 1},
+                   6.0f / 255.0f))
+      << rendertest::Describe(image.PixelAt(60, 160));
+  Renderer("Red").SetFloat("_Highlight", 1.0f);
+  EXPECT_TRUE(Near(Draw().PixelAt(60, 160), Hex(0xC03030)));
+}
+
+TEST_F(DrawingTest, ACameraThatDrawsNoRenderablesOnlyClears) {
+  auto* camera = scene.world.Find("Main Camera")->GetComponent<engine::Camera>();
+  camera->SetDrawsRenderables(false);
+  const engine::Image image = Draw();
+  EXPECT_TRUE(Near(image.PixelAt(60, 160), Hex(0x203040)));
+}
+
 TEST_F(DrawingTest, ACameraThatDoesNotClearLeavesWhatWasThere) {
   scene.world.Find("Main Camera")->GetComponent<engine::Camera>()->SetClearMode(engine::CameraClearMode::Nothing);
   const engine::Image image = Draw();

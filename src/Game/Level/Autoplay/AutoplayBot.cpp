@@ -172,11 +172,19 @@ void AutoplayBot::OrderNext() {
     // While a tutorial step names tasks, the context menu takes no others.
     if (!::Level::ContextMenu::ITutorialTaskLock::Allows(order.task)) continue;
     std::optional<engine::Vector2> point = ClickPoint(*target);
-    if (!point) continue;
+    if (!point) {
+      if (PanTowards(*target)) {
+        _status = "drags the view towards " + target->GetSceneObject().Name();
+        _idleDecisions = 0;
+        return;
+      }
+      continue;
+    }
     _wantedObject = target;
     _wantedTask = order.task;
     _status = "clicks " + target->GetSceneObject().Name() + " for " + order.task->Name();
     _idleDecisions = 0;
+    _pans = 0;
     ClickAt(*point);
     Wait(kActionFrames);
     return;
@@ -289,6 +297,49 @@ bool AutoplayBot::ScrollTowards(const engine::Rect& button) {
   return true;
 }
 
+bool AutoplayBot::PanTowards(LevelObject& object) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !(camera->OrthographicSize() > 0.0f)) return false;
+  const engine::Rect view = camera->PixelRect();
+  const engine::Vector3 at = object.GetTransform().Position();
+  const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+  // Inside the middle of the picture there is nothing to gain by moving.
+  const float marginX = view.width * 0.15f;
+  const float marginY = view.height * 0.15f;
+  if (screen.x >= view.x + marginX && screen.x <= view.x + view.width - marginX && screen.y >= view.y + marginY &&
+      screen.y <= view.y + view.height - marginY) {
+    return false;
+  }
+  constexpr int kMostPans = 12;
+  if (_pans >= kMostPans) return false;
+  ++_pans;
+  // The view follows the pointer: to bring the object to the middle, drag from it towards the middle,
+  // at most a third of the picture at a time.
+  const engine::Vector2 middle = Centre(view);
+  engine::Vector2 drag{middle.x - screen.x, middle.y - screen.y};
+  drag.x = std::clamp(drag.x, -view.width / 3.0f, view.width / 3.0f);
+  drag.y = std::clamp(drag.y, -view.height / 3.0f, view.height / 3.0f);
+  auto& feed = engine::World::Current()->InputFeed();
+  const long long next = engine::Time::FrameCount() + 1;
+  engine::InputScript::Step step;
+  step.button = 1;
+  step.frame = next;
+  step.action = "move";
+  step.position = middle;
+  feed.Add(step);
+  step.action = "press";
+  feed.Add(step);
+  step.frame = next + 1;
+  step.action = "move";
+  step.position = {middle.x + drag.x, middle.y + drag.y};
+  feed.Add(step);
+  step.frame = next + 2;
+  step.action = "release";
+  feed.Add(step);
+  Wait(kActionFrames);
+  return true;
+}
+
 void AutoplayBot::ClickAt(engine::Vector2 screen, bool twice) {
   auto& feed = engine::World::Current()->InputFeed();
   const long long next = engine::Time::FrameCount() + 1;
@@ -325,6 +376,11 @@ std::optional<engine::Vector2> AutoplayBot::ClickPoint(LevelObject& object) cons
       if (!alone) continue;
       engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
       engine::Vector2 point{screen.x, screen.y};
+      // Only what is in the picture can be clicked.
+      const engine::Rect view = camera->PixelRect();
+      if (point.x < view.x || point.y < view.y || point.x >= view.x + view.width || point.y >= view.y + view.height) {
+        continue;
+      }
       if (events && events->Raycast(point)) continue;  // the HUD or a window covers it
       return point;
     }

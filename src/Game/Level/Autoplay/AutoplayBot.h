@@ -59,6 +59,9 @@ class AutoplayBot : public engine::Behaviour {
   // Holds the map's scroll arrow towards a button outside the part of the map between the arrows;
   // false when the button is in view (or the map cannot scroll further), so it can be clicked.
   bool ScrollTowards(const engine::Rect& button);
+  // A level object outside the view: drags the view towards it with the right button, as a person
+  // would. False when it is in view (or there is no camera to move).
+  bool PanTowards(Vantor::Game::LevelObject::LevelObject& object);
   // A point on the screen where a click reaches this object and no other, and no UI covers it.
   std::optional<engine::Vector2> ClickPoint(Vantor::Game::LevelObject::LevelObject& object) const;
   void Wait(int frames) { _waitFrames = frames; }
@@ -74,6 +77,7 @@ class AutoplayBot : public engine::Behaviour {
   int _ringWaits = 0;
   int _idleDecisions = 0;
   int _scrollHolds = 0;
+  int _pans = 0;  // drags of the view since the last click on a level object
 };
 
 }  // namespace Level::Autoplay

@@ -10,23 +10,34 @@ void EventManager::Init() {
   _actions.clear();
   _delegates.clear();
   _chainsByTypeInfo.clear();
-  _eventsStack.clear();
-  _eventsHead = 0;
+  _lastClass = nullptr;
+  _lastSlot = nullptr;
+  _retired.clear();
 }
 
-EventManager::Chain& EventManager::Writable(std::shared_ptr<Chain>& chain) {
-  if (!chain) {
-    chain = std::make_shared<Chain>();
-  } else if (chain.use_count() > 1) {
-    chain = std::make_shared<Chain>(*chain);
+EventManager::Chain& EventManager::Writable(Slot& slot) {
+  if (!slot) {
+    slot = std::make_unique<Chain>();
+  } else if (slot->deliveries > 0) {
+    // The delivery goes on with the chain as it stood; the class gets a copy to change.
+    auto copy = std::make_unique<Chain>();
+    copy->listeners = slot->listeners;
+    slot->retired = true;
+    _retired.push_back(std::move(slot));
+    slot = std::move(copy);
   }
-  return *chain;
+  return *slot;
+}
+
+void EventManager::EndDelivery(Chain& chain) {
+  if (--chain.deliveries > 0 || !chain.retired) return;
+  std::erase_if(_retired, [&chain](const Slot& retired) { return retired.get() == &chain; });
 }
 
 void EventManager::AddListener(std::type_index eventClass, Listener listener) {
   listener.serial = ++_nextSerial;
   _actions[listener.identity].push_back(listener.serial);
-  Writable(_delegates[eventClass]).push_back(std::move(listener));
+  Writable(_delegates[eventClass]).listeners.push_back(std::move(listener));
 }
 
 void EventManager::RemoveListener(std::type_index eventClass, const ListenerIdentity& identity) {
@@ -42,11 +53,11 @@ void EventManager::RemoveListener(std::type_index eventClass, const ListenerIden
 void EventManager::RemoveFromChain(std::type_index eventClass, std::uint64_t serial) {
   auto entry = _delegates.find(eventClass);
   if (entry == _delegates.end() || !entry->second) return;
-  const Chain& current = *entry->second;
+  const std::vector<Listener>& current = entry->second->listeners;
   auto at = std::find_if(current.begin(), current.end(), [serial](const Listener& l) { return l.serial == serial; });
   if (at == current.end()) return;
   auto index = at - current.begin();
-  Chain& chain = Writable(entry->second);
+  std::vector<Listener>& chain = Writable(entry->second).listeners;
   chain.erase(chain.begin() + index);
 }
 
@@ -59,45 +70,50 @@ void EventManager::DropGoneListener(const Listener& listener) {
   RemoveFromChain(listener.identity.EventClass(), listener.serial);
 }
 
-std::shared_ptr<EventManager::Chain>* EventManager::FindChain(const std::type_info& eventClass) {
+EventManager::Slot* EventManager::FindChain(const std::type_info& eventClass) {
+  if (&eventClass == _lastClass) return _lastSlot;
+  Slot* slot = nullptr;
   auto cached = _chainsByTypeInfo.find(&eventClass);
-  if (cached != _chainsByTypeInfo.end()) return cached->second;
-  auto entry = _delegates.find(eventClass);
-  if (entry == _delegates.end()) return nullptr;
-  _chainsByTypeInfo.emplace(&eventClass, &entry->second);
-  return &entry->second;
+  if (cached != _chainsByTypeInfo.end()) {
+    slot = cached->second;
+  } else {
+    auto entry = _delegates.find(eventClass);
+    if (entry == _delegates.end()) return nullptr;
+    slot = &entry->second;
+    _chainsByTypeInfo.emplace(&eventClass, slot);
+  }
+  _lastClass = &eventClass;
+  _lastSlot = slot;
+  return slot;
 }
 
 void EventManager::DispatchEvent(const BaseEvent<>& event) {
-  std::shared_ptr<Chain>* slot = FindChain(typeid(event));
-  if (!slot || !*slot || (*slot)->empty()) return;
-  _eventsStack.push_back(&event);
-  if (_eventsStack.size() - _eventsHead != 1) return;
-  bool first = true;
-  do {
-    const BaseEvent<>* current = _eventsStack[_eventsHead++];
-    if (_eventsHead == _eventsStack.size()) {
-      _eventsStack.clear();
-      _eventsHead = 0;
+  // The queue of events awaiting delivery never holds more than the one just dispatched: an event
+  // is taken out before its listeners run, so one dispatched from inside a listener finds it empty
+  // and is delivered at once (depth-first). Delivery therefore starts right here.
+  const std::type_info& eventClass = typeid(event);
+  Slot* slot = &eventClass == _lastClass ? _lastSlot : FindChain(eventClass);
+  if (!slot || !*slot || (*slot)->listeners.empty()) return;  // nobody listens: dropped
+  // The chain as it stands now is delivered; changes made meanwhile go to a copy.
+  Chain& chain = **slot;
+  ++chain.deliveries;
+  struct DeliveryEnd {
+    EventManager& bus;
+    Chain& chain;
+    ~DeliveryEnd() { bus.EndDelivery(chain); }
+  } end{*this, chain};
+  for (const Listener& listener : chain.listeners) {
+    if (listener.ReceiverGone()) {
+      DropGoneListener(listener);
+      continue;
     }
-    // Taken right after it was queued, this is the chain found above; an event that waited in the
-    // queue looks its chain up now.
-    if (!std::exchange(first, false)) slot = FindChain(typeid(*current));
-    if (!slot || !*slot) continue;
-    std::shared_ptr<const Chain> chain = *slot;
-    for (const Listener& listener : *chain) {
-      if (listener.ReceiverGone()) {
-        DropGoneListener(listener);
-        continue;
-      }
-      listener.call(*current);
-    }
-  } while (_eventsStack.size() > _eventsHead);
+    listener.Call(event);
+  }
 }
 
 std::size_t EventManager::ListenerCount(std::type_index eventClass) const {
   auto entry = _delegates.find(eventClass);
-  return entry == _delegates.end() || !entry->second ? 0 : entry->second->size();
+  return entry == _delegates.end() || !entry->second ? 0 : entry->second->listeners.size();
 }
 
 }  // namespace Vantor::Common::Events

@@ -26,7 +26,7 @@ namespace Vantor::Common::Events {
 // Registering one listener twice delivers twice; each removal takes out the latest registration still
 // in place, so as many removals as registrations leave none. Listeners of destroyed engine objects are
 // skipped and dropped.
-class EventManager : public Utils::Singleton::ApplicationSingleton<EventManager>, public IEventManager {
+class EventManager final : public Utils::Singleton::ApplicationSingleton<EventManager>, public IEventManager {
  public:
   void Init() override;
   void DispatchEvent(const BaseEvent<>& event) override;
@@ -39,23 +39,34 @@ class EventManager : public Utils::Singleton::ApplicationSingleton<EventManager>
   void RemoveListener(std::type_index eventClass, const ListenerIdentity& identity) override;
 
  private:
-  using Chain = std::vector<Listener>;
-  // A chain being delivered is shared with the delivery; changing it then makes a new one.
-  static Chain& Writable(std::shared_ptr<Chain>& chain);
+  // The listeners of one event class. A chain being delivered is not changed: a change then makes
+  // a new chain for the class, and the old one goes once its last delivery is over.
+  struct Chain {
+    std::vector<Listener> listeners;
+    std::size_t deliveries = 0;
+    bool retired = false;
+  };
+  using Slot = std::unique_ptr<Chain>;
+  // The chain of a class, ready to be changed.
+  Chain& Writable(Slot& slot);
   void RemoveFromChain(std::type_index eventClass, std::uint64_t serial);
   void DropGoneListener(const Listener& listener);
   // The chain slot of an event class, or null when the class was never registered.
-  std::shared_ptr<Chain>* FindChain(const std::type_info& eventClass);
+  Slot* FindChain(const std::type_info& eventClass);
+  // Ends one delivery of a chain; a retired chain goes with its last.
+  void EndDelivery(Chain& chain);
 
   // Per listener identity, the registrations made for it, latest last.
   std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;
-  std::unordered_map<std::type_index, std::shared_ptr<Chain>> _delegates;
-  // Dispatch looks classes up by their type_info object first: cheaper than hashing the class name.
-  // Slots of _delegates stay where they are, as classes are never taken out of it.
-  std::unordered_map<const std::type_info*, std::shared_ptr<Chain>*> _chainsByTypeInfo;
-  // First in, first out; it never holds more than one event, taken before its delivery starts.
-  std::vector<const BaseEvent<>*> _eventsStack;
-  std::size_t _eventsHead = 0;
+  std::unordered_map<std::type_index, Slot> _delegates;
+  // Dispatch looks classes up by their type_info object first: cheaper than hashing the class name,
+  // and cheaper still for the class dispatched last. Slots of _delegates stay where they are, as
+  // classes are never taken out of it.
+  std::unordered_map<const std::type_info*, Slot*> _chainsByTypeInfo;
+  const std::type_info* _lastClass = nullptr;
+  Slot* _lastSlot = nullptr;
+  // Chains replaced while they were being delivered.
+  std::vector<Slot> _retired;
   std::uint64_t _nextSerial = 0;
 };
 

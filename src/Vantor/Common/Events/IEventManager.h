@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -47,15 +48,19 @@ class IEventManager {
   virtual void DispatchEvent(const BaseEvent<>& event) = 0;
 
  protected:
-  // One registration as the bus keeps it.
+  // One registration as the bus keeps it: the receiver and its method, called through a small
+  // function made for their types (no callable object of its own, so a call is one indirect jump).
   struct Listener {
     ListenerIdentity identity;
     // Set for engine-object receivers: the cell the object empties when it is destroyed.
     std::shared_ptr<engine::Object*> liveness;
-    std::function<void(const BaseEvent<>&)> call;
+    void* receiver = nullptr;
+    alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+    void (*invoke)(const Listener& listener, const BaseEvent<>& event) = nullptr;
     std::uint64_t serial = 0;  // given by the bus; tells two registrations of one identity apart
 
     bool ReceiverGone() const { return liveness && *liveness == nullptr; }
+    void Call(const BaseEvent<>& event) const { invoke(*this, event); }
   };
 
   virtual void AddListener(std::type_index eventClass, Listener listener) = 0;
@@ -74,10 +79,15 @@ class IEventManager {
                   "the method must belong to the receiver");
     if (!receiver) return;  // nothing to call: ignored
     TClass* target = receiver;
-    Listener listener{ListenerIdentity::Of<C>(target, method), nullptr,
-                      [target, method](const BaseEvent<>& event) {
-                        (target->*method)(static_cast<const C&>(event));
-                      }};
+    Listener listener{ListenerIdentity::Of<C>(target, method), nullptr};
+    listener.receiver = const_cast<std::remove_const_t<TClass>*>(target);
+    static_assert(sizeof(TMethod) <= sizeof(listener.method), "a method pointer fits its slot");
+    std::memcpy(listener.method, &method, sizeof(TMethod));
+    listener.invoke = [](const Listener& stored, const BaseEvent<>& event) {
+      TMethod called;
+      std::memcpy(&called, stored.method, sizeof(TMethod));
+      (static_cast<TClass*>(stored.receiver)->*called)(static_cast<const C&>(event));
+    };
     if constexpr (std::is_base_of_v<engine::Object, std::remove_const_t<TClass>>) {
       listener.liveness = static_cast<const engine::Object*>(target)->Token();
     }

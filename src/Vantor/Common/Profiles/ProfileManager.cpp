@@ -1,6 +1,11 @@
 #include "Vantor/Common/Profiles/ProfileManager.h"
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "Vantor/Common/Profiles/ProfileFileName.h"
@@ -22,11 +27,58 @@ struct StoreStatics {
   bool currentProfileCorrupted = false;
   bool lockedOut = false;
   std::string corruptedProfileName;
+  bool corruptedProfileKept = false;
 };
 
 StoreStatics& Statics() {
   static StoreStatics statics;
   return statics;
+}
+
+// A profile file that exists but cannot be read for a reason other than its content (permissions,
+// a failing disk): the file may be intact, so it stays where it is and its player stays listed.
+class ProfileManagerUnreadable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Profiles hold a few KiB; a file of this size is not one.
+constexpr std::size_t ProfileManagerMaxFileBytes = 64 * 1024 * 1024;
+
+// The bytes of a profile or index file. Throws ProfileManagerUnreadable when the file may be intact
+// and SerializationError when it is not a readable file at all (a pipe, a folder, far too large).
+std::string ProfileManagerReadFile(const fs::path& file) {
+  Files::ReadResult read = Files::Read(file, ProfileManagerMaxFileBytes);
+  switch (read.failure) {
+    case Files::ReadFailure::None:
+      return std::move(*read.bytes);
+    case Files::ReadFailure::Denied:
+    case Files::ReadFailure::Error:
+      throw ProfileManagerUnreadable(read.error + "; the file is left where it is");
+    case Files::ReadFailure::Missing:
+    case Files::ReadFailure::NotRegular:
+    case Files::ReadFailure::TooLarge:
+      break;
+  }
+  throw SerializationError(read.error);
+}
+
+// ".<file>.<pid>.<n>.tmp", the name Files::WriteAtomic gives its temporary file: the writer's
+// process id, or 0 for a name not of that form.
+pid_t ProfileManagerTemporaryOwner(const std::string& name) {
+  if (name.size() < 8 || name.front() != '.' || !name.ends_with(".tmp")) return 0;
+  const std::string stem = name.substr(0, name.size() - 4);
+  const std::size_t counterDot = stem.rfind('.');
+  if (counterDot == std::string::npos || counterDot == 0) return 0;
+  const std::size_t pidDot = stem.rfind('.', counterDot - 1);
+  if (pidDot == std::string::npos || pidDot == 0) return 0;
+  const std::string counter = stem.substr(counterDot + 1);
+  const std::string pid = stem.substr(pidDot + 1, counterDot - pidDot - 1);
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(counter) || !digits(pid)) return 0;
+  return static_cast<pid_t>(std::stol(pid));
 }
 
 // Built by appending: g++ 12 warns falsely about concatenating a literal in front of a string.
@@ -47,12 +99,30 @@ bool ProfileManager::CurrentProfileCorrupted() { return Statics().currentProfile
 void ProfileManager::SetCurrentProfileCorrupted(bool corrupted) { Statics().currentProfileCorrupted = corrupted; }
 const std::string& ProfileManager::CorruptedProfileName() { return Statics().corruptedProfileName; }
 void ProfileManager::SetCorruptedProfileName(std::string name) { Statics().corruptedProfileName = std::move(name); }
+bool ProfileManager::CorruptedProfileKept() { return Statics().corruptedProfileKept; }
+void ProfileManager::SetCorruptedProfileKept(bool kept) { Statics().corruptedProfileKept = kept; }
 
 void ProfileManager::Init() {
   if (LockedOut()) return;
   _initialized = true;
   _profileCollectionPath = ProfilesPath() / std::string(CollectionFileName);
+  RemoveStaleTemporaries();
   LoadIndex();
+}
+
+void ProfileManager::RemoveStaleTemporaries() const {
+  std::error_code error;
+  for (fs::directory_iterator it(ProfilesPath(), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const pid_t owner = ProfileManagerTemporaryOwner(name);
+    // A process that is still running may be writing it (the lock may not have been taken).
+    if (owner <= 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    if (auto removed = Files::Remove(it->path()); removed) {
+      Log::Message("removed " + Quoted(it->path()) + ", left by a save that did not finish");
+    } else {
+      Log::Warning(removed.error);
+    }
+  }
 }
 
 void ProfileManager::OnDestroyed() {
@@ -95,9 +165,10 @@ void ProfileManager::SetAside(const fs::path& file) const {
 
 std::unique_ptr<PlayerProfile> ProfileManager::ReadProfile(const fs::path& file) const {
   if (file.empty()) throw SerializationError("not a usable player name");
-  const std::optional<std::string> bytes = Files::ReadAll(file);
-  if (!bytes) throw SerializationError("the file cannot be read");
-  return ProfileFormat::DecodeProfile(*bytes);
+  std::unique_ptr<PlayerProfile> profile = ProfileFormat::DecodeProfile(ProfileManagerReadFile(file));
+  // Another class's data is no profile of ours: dropping it quietly would lose its player.
+  if (profile == nullptr) throw SerializationError("holds no player profile of this game");
+  return profile;
 }
 
 void ProfileManager::LoadIndex() {
@@ -107,9 +178,8 @@ void ProfileManager::LoadIndex() {
     if (auto created = Files::CreateDirectories(directory); !created) Log::Error(created.error);
   } else if (Files::Exists(_profileCollectionPath)) {
     try {
-      const std::optional<std::string> bytes = Files::ReadAll(_profileCollectionPath);
-      if (!bytes) throw SerializationError("the file cannot be read");
-      if (std::optional<ProfileCollection> collection = ProfileFormat::DecodeCollection(*bytes)) {
+      if (std::optional<ProfileCollection> collection =
+              ProfileFormat::DecodeCollection(ProfileManagerReadFile(_profileCollectionPath))) {
         _profileCollection = std::move(*collection);
         read = true;
       } else {
@@ -117,13 +187,21 @@ void ProfileManager::LoadIndex() {
         Log::Error(Quoted(_profileCollectionPath) + ": holds no player index");
         SetAside(_profileCollectionPath);
       }
+    } catch (const ProfileManagerUnreadable& error) {
+      // The index may be intact: it is not replaced in this run, and the players are found from
+      // their files.
+      Log::Error(Quoted(_profileCollectionPath) + ": " + error.what() + "; it is not rewritten in this run");
+      _keepIndex = true;
+      _profileCollection = ProfileCollection();
+      Reconcile();
+      read = true;
     } catch (const std::exception& error) {
       Log::Error(Quoted(_profileCollectionPath) + ": " + error.what());
       SetAside(_profileCollectionPath);
     }
   }
   if (read) {
-    Reconcile();
+    if (!_keepIndex) Reconcile();
   } else {
     // The directory is not scanned: profile files already there are listed on a later start,
     // when the index written in this run is reconciled.
@@ -134,6 +212,19 @@ void ProfileManager::LoadIndex() {
 }
 
 void ProfileManager::Reconcile() {
+  // Something named like a profile that is no file (a folder, a pipe) is reported and moved away,
+  // like an unreadable file, so that it neither hides a player nor blocks a save.
+  std::error_code error;
+  std::vector<fs::path> strays;
+  for (fs::directory_iterator it(ProfilesPath(), error), end; !error && it != end; it.increment(error)) {
+    const std::string fileName = it->path().filename().string();
+    std::error_code status;
+    if (fileName.ends_with(ProfileFileName::Extension) && !it->is_regular_file(status)) strays.push_back(it->path());
+  }
+  for (const fs::path& stray : strays) {
+    Log::Error(Quoted(stray) + ": not a regular file, so no player profile");
+    SetAside(stray);
+  }
   std::vector<std::string> onDisk;
   for (const fs::path& file : Files::List(ProfilesPath())) {
     const std::string fileName = file.filename().string();
@@ -168,9 +259,17 @@ void ProfileManager::LoadActiveProfile() {
     // The file's own name field does not decide where the profile is saved next.
     if (profile != nullptr) profile->SetPlayerName(name);
     _activeProfile = std::move(profile);
+  } catch (const ProfileManagerUnreadable& error) {
+    // Not damaged, only not readable now: the player stays listed and the file stays.
+    Log::Error(Quoted(file) + ": " + error.what());
+    SetCorruptedProfileName(name);
+    SetCorruptedProfileKept(true);
+    _activeProfile.reset();
+    SetCurrentProfileCorrupted(true);
   } catch (const std::exception& error) {
     Log::Error((file.empty() ? "player \"" + name + "\"" : Quoted(file)) + ": " + error.what());
     SetCorruptedProfileName(name);
+    SetCorruptedProfileKept(false);
     SetAside(file);
     auto& names = _profileCollection.ProfileNames();
     names.erase(std::remove(names.begin(), names.end(), name), names.end());
@@ -202,6 +301,7 @@ bool ProfileManager::WriteActiveProfile() {
 }
 
 void ProfileManager::WriteIndex() {
+  if (_keepIndex) return;
   try {
     if (auto written = Files::WriteAtomic(_profileCollectionPath, ProfileFormat::EncodeCollection(_profileCollection));
         !written) {
@@ -253,7 +353,10 @@ bool ProfileManager::Activate(const std::string& profileName, const ProfileForma
     if (Files::Exists(file)) {
       try {
         profile = ReadProfile(file);
-        if (profile == nullptr) throw SerializationError("holds no player profile");
+      } catch (const ProfileManagerUnreadable& error) {
+        // A new profile saved under that name would destroy a file that may be intact.
+        Log::Error(Quoted(file) + ": " + error.what() + "; player \"" + profileName + "\" is not created");
+        return false;
       } catch (const std::exception& error) {
         Log::Error(Quoted(file) + ": " + error.what());
         profile.reset();

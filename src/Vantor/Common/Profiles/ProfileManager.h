@@ -20,7 +20,8 @@ namespace Vantor::Common::Profiles {
 // memory by a copy read back from it, so the profile is fetched again at each use.
 //
 // Every write replaces its file atomically. A file that cannot be read is set aside as
-// "<file>.corrupt" (or ".corrupt.N"), never deleted. Player names must be plain file names
+// "<file>.corrupt" (or ".corrupt.N"), never deleted; one that may be intact but cannot be read now
+// (permissions) stays where it is. Player names must be plain file names
 // (ProfileFileName) and no two listed names may share one file on a system that ignores case.
 //
 // An application singleton: ProfileManager::Instance() creates it on first use and runs Init; when
@@ -40,6 +41,10 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   static bool LockedOut();
   static void SetLockedOut(bool lockedOut);
   static const std::string& CorruptedProfileName();
+  // Whether the active player's unreadable file was left where it is (it may not be read now, but
+  // may be intact) rather than set aside.
+  static bool CorruptedProfileKept();
+  static void SetCorruptedProfileKept(bool kept);
   static void SetCorruptedProfileName(std::string name);
 
   ProfileManager() = default;
@@ -86,6 +91,8 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   }
 
  private:
+  // Removes the temporary files that saves of processes no longer running left behind.
+  void RemoveStaleTemporaries() const;
   void LoadIndex();
   void Reconcile();
   void LoadActiveProfile();
@@ -93,7 +100,8 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
   bool Delete(const std::string& profileName, const ProfileFormat::Factory& create);
   bool WriteActiveProfile();
   void WriteIndex();
-  // Reads a profile file: the profile, or null for a root of another class. Throws on a broken file.
+  // Reads a profile file. Throws on a file that is broken or holds another class's data (to be set
+  // aside), and a different error on one that may be intact but cannot be read now (left alone).
   std::unique_ptr<PlayerProfile> ReadProfile(const std::filesystem::path& file) const;
   void SetAside(const std::filesystem::path& file) const;
   bool IsListed(std::string_view name) const;
@@ -103,6 +111,8 @@ class ProfileManager : public Vantor::Utils::Singleton::ApplicationSingleton<Pro
 
   bool _initialized = false;
   bool _savedAtExit = false;
+  // The index could not be read but may be intact: it is not replaced in this run.
+  bool _keepIndex = false;
   std::filesystem::path _profileCollectionPath;
   ProfileCollection _profileCollection;
   std::unique_ptr<PlayerProfile> _activeProfile;

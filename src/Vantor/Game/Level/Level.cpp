@@ -275,8 +275,8 @@ IOnLevelMouseHandler* Level::HandlerOn(engine::Collider2D& collider) {
 void Level::PointerPass() {
   std::erase_if(_onLevelMouseHandlerByCollider, [](const auto& entry) { return !entry.second.collider; });
   IOnLevelMouseHandler* candidate = nullptr;
-  // What the UI took, the level does not see.
-  if (!LevelPlatform::IsPointerTakenByUi()) {
+  // What the UI took, the level does not see; nor a pointer in the bars beside the level's picture.
+  if (!LevelPlatform::IsPointerTakenByUi() && LevelPlatform::IsScreenPointInView(engine::Input::MousePosition())) {
     const engine::Vector2 point = LevelPlatform::ScreenToWorldPoint(engine::Input::MousePosition());
     int best = -1;
     for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll(point)) {

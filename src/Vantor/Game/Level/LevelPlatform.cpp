@@ -49,6 +49,14 @@ engine::Vector2 LevelPlatform::ScreenToWorldPoint(engine::Vector2 screen) {
           (screen.y - DefaultScreenHeight * 0.5f) / DefaultPixelsPerUnit};
 }
 
+bool LevelPlatform::IsScreenPointInView(engine::Vector2 screen) {
+  if (Installed().screenToWorld) return true;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return true;
+  const engine::Rect view = camera->PixelRect();
+  return screen.x >= view.x && screen.x < view.x + view.width && screen.y >= view.y && screen.y < view.y + view.height;
+}
+
 bool LevelPlatform::IsPointerTakenByUi() {
   if (Installed().pointerTakenByUi) return Installed().pointerTakenByUi();
   return engine::ui::EventSystem::PointerTakenThisFrame();

@@ -22,6 +22,9 @@ class LevelPlatform {
 
   static engine::Vector2 ScreenToWorldPoint(engine::Vector2 screen);
   static bool IsPointerTakenByUi();
+  // Whether a screen point lies in the level's picture: a point in the bars around a boxed picture
+  // shows no part of the level. Always true under an installed mapping or without a main camera.
+  static bool IsScreenPointInView(engine::Vector2 screen);
   static void PauseSound(bool paused);
   static ILevelCamera* GetMainCamera();
 

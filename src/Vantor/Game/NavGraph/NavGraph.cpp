@@ -1,6 +1,7 @@
 #include "Vantor/Game/NavGraph/NavGraph.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -149,16 +150,10 @@ Vector2 NavGraph::PointOnEdge(int edgeIndex, float t) const {
 void NavGraph::PrepareSearch() {
   const size_t count = _edges.size();
   const int vertexCount = static_cast<int>(_vertices.size());
-  _distances.assign(count, NoRoute);
-  _edgeVisited.assign(count, 0);
-  _edgeOrigin.assign(count, -1);
-  _edgeOriginVertex.assign(count, -1);
-  _isStart.assign(count, 0);
-  _isEnd.assign(count, 0);
+  _nodes.assign(count, SearchNode{NoRoute, -1, -1, 0, -1, 0, 0, 0});
+  _stamp = 0;
   _startPositions.assign(count, {});
   _endPositions.assign(count, {});
-  _markedKeys.clear();
-  _markedKeys.reserve(2 * count);
 
   _usable.assign(count, 0);
   for (size_t i = 0; i < count; ++i) {
@@ -168,6 +163,22 @@ void NavGraph::PrepareSearch() {
     _usable[i] = inRange && !(_vertices[static_cast<size_t>(edge.Vertex1())] ==
                               _vertices[static_cast<size_t>(edge.Vertex2())]);
   }
+
+  // No route's cost is below its straight length times the smallest ratio of an edge's authored
+  // length to its true one; the sum of up to one term per edge in floats loses at most a few
+  // units in the last place per term, allowed for four times over.
+  double ratio = 1.0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!_usable[i]) continue;
+    const Edge& edge = _edges[i];
+    const Vector2 a = _vertices[static_cast<size_t>(edge.Vertex1())];
+    const Vector2 b = _vertices[static_cast<size_t>(edge.Vertex2())];
+    const double dx = static_cast<double>(b.x) - static_cast<double>(a.x);
+    const double dy = static_cast<double>(b.y) - static_cast<double>(a.y);
+    const double edgeRatio = static_cast<double>(edge.Length()) / std::sqrt(dx * dx + dy * dy);
+    ratio = edgeRatio >= 0.0 ? std::min(ratio, edgeRatio) : 0.0;  // a length that is not a number allows nothing
+  }
+  _straightLineScale = std::max(0.0, ratio * (1.0 - static_cast<double>(count + 8) * 0x1p-22));
 
   // The neighbour lists as the search walks them, in authored order: entries that share no vertex,
   // name no edge or name an edge the search passes over are left out.
@@ -186,9 +197,9 @@ void NavGraph::PrepareSearch() {
     }
   }
   _linkStart[count] = static_cast<std::int32_t>(_links.size());
-  // Every start edge and every relaxation adds at most one entry.
+  // Every edge is queued at most once at a time.
   _queue.clear();
-  _queue.reserve(count + _links.size());
+  _queue.reserve(count);
 }
 
 void NavGraph::AddPoint(NavGraphPoint& point) {
@@ -291,43 +302,135 @@ void NavGraph::AddAgent(Vector2& position, int& edgeIndex, float& edgePosition) 
 // ---------------------------------------------------------------- search
 
 namespace {
-// The queue is a binary min-heap on (distance, edge index): the smallest distance first and, among
-// equal distances, the lowest edge index, the order in which a scan over all edges would take them.
-inline bool After(float distanceA, int edgeA, float distanceB, int edgeB) {
-  return distanceA > distanceB || (distanceA == distanceB && edgeA > edgeB);
-}
+constexpr size_t kNavGraphQueueWays = 4;
 }  // namespace
 
-void NavGraph::PushQueue(float distance, int edge) {
-  _queue.push_back({distance, edge});
-  size_t child = _queue.size() - 1;
-  while (child > 0) {
-    const size_t parent = (child - 1) / 2;
-    if (!After(_queue[parent].distance, _queue[parent].edge, distance, edge)) break;
-    _queue[child] = _queue[parent];
-    child = parent;
-  }
-  _queue[child] = {distance, edge};
+NavGraph::QueueEntry NavGraph::MakeQueueEntry(float distance, int edge) {
+  const float positive = distance + 0.0f;  // −0 becomes +0, whose bits order with the others
+  return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(positive)) << 32) |
+         static_cast<std::uint32_t>(edge);
 }
 
-void NavGraph::PopQueue() {
+float NavGraph::QueuedDistance(QueueEntry entry) {
+  return std::bit_cast<float>(static_cast<std::uint32_t>(entry >> 32));
+}
+
+void NavGraph::QueueMoveUp(size_t at, QueueEntry entry) {
+  while (at > 0) {
+    const size_t parent = (at - 1) / kNavGraphQueueWays;
+    const QueueEntry above = _queue[parent];
+    if (!(entry < above)) break;
+    _queue[at] = above;
+    _nodes[static_cast<size_t>(QueuedEdge(above))].queueAt = static_cast<std::int32_t>(at);
+    at = parent;
+  }
+  _queue[at] = entry;
+  _nodes[static_cast<size_t>(QueuedEdge(entry))].queueAt = static_cast<std::int32_t>(at);
+}
+
+void NavGraph::QueueMoveDown(size_t at, QueueEntry entry) {
+  const size_t size = _queue.size();
+  for (;;) {
+    const size_t first = kNavGraphQueueWays * at + 1;
+    if (first >= size) break;
+    const size_t last = std::min(first + kNavGraphQueueWays, size);
+    size_t least = first;
+    QueueEntry leastEntry = _queue[first];
+    for (size_t child = first + 1; child < last; ++child) {
+      const QueueEntry candidate = _queue[child];
+      const bool smaller = candidate < leastEntry;
+      least = smaller ? child : least;
+      leastEntry = smaller ? candidate : leastEntry;
+    }
+    if (!(leastEntry < entry)) break;
+    _queue[at] = leastEntry;
+    _nodes[static_cast<size_t>(QueuedEdge(leastEntry))].queueAt = static_cast<std::int32_t>(at);
+    at = least;
+  }
+  _queue[at] = entry;
+  _nodes[static_cast<size_t>(QueuedEdge(entry))].queueAt = static_cast<std::int32_t>(at);
+}
+
+void NavGraph::QueueSet(float distance, int edge) {
+  const QueueEntry entry = MakeQueueEntry(distance, edge);
+  SearchNode& node = _nodes[static_cast<size_t>(edge)];
+  if (node.queueAt < 0) {
+    _queue.push_back(entry);
+    QueueMoveUp(_queue.size() - 1, entry);
+    return;
+  }
+  const size_t at = static_cast<size_t>(node.queueAt);
+  if (entry < _queue[at]) {
+    QueueMoveUp(at, entry);
+  } else {
+    QueueMoveDown(at, entry);
+  }
+}
+
+void NavGraph::QueuePopFirst() {
+  _nodes[static_cast<size_t>(QueuedEdge(_queue.front()))].queueAt = -1;
   const QueueEntry last = _queue.back();
   _queue.pop_back();
-  const size_t size = _queue.size();
-  if (size == 0) return;
-  size_t hole = 0;
-  for (;;) {
-    size_t child = 2 * hole + 1;
-    if (child >= size) break;
-    if (child + 1 < size && After(_queue[child].distance, _queue[child].edge, _queue[child + 1].distance,
-                                  _queue[child + 1].edge)) {
-      ++child;
+  if (!_queue.empty()) QueueMoveDown(0, last);
+}
+
+void NavGraph::AppendSpots(const IEdgePositionMap& map, std::vector<std::array<double, 2>>& spots) const {
+  if (_usable.size() != _edges.size()) return;  // not prepared for searching yet
+  const int keyCount = map.KeyCount();
+  for (int i = 0; i < keyCount; ++i) {
+    const int k = map.KeyAt(i);
+    if (!EdgeUsable(k)) continue;  // the search never starts or ends there
+    const Edge& edge = _edges[static_cast<size_t>(k)];
+    const Vector2 a = _vertices[static_cast<size_t>(edge.Vertex1())];
+    const Vector2 b = _vertices[static_cast<size_t>(edge.Vertex2())];
+    for (const float t : map.Positions(k)) {
+      if (!(t >= 0.0f)) continue;
+      const double s = static_cast<double>(t);
+      spots.push_back({static_cast<double>(a.x) + (static_cast<double>(b.x) - a.x) * s,
+                       static_cast<double>(a.y) + (static_cast<double>(b.y) - a.y) * s});
     }
-    if (!After(last.distance, last.edge, _queue[child].distance, _queue[child].edge)) break;
-    _queue[hole] = _queue[child];
-    hole = child;
   }
-  _queue[hole] = last;
+}
+
+double NavGraph::StraightLineBound(const IEdgePositionMap& startEdges,
+                                   std::span<const std::array<double, 2>> endSpots) const {
+  if (_usable.size() != _edges.size()) return 0.0;  // not prepared for searching: no bound known
+  double nearest = std::numeric_limits<double>::infinity();
+  const int keyCount = startEdges.KeyCount();
+  for (int i = 0; i < keyCount; ++i) {
+    const int k = startEdges.KeyAt(i);
+    if (!EdgeUsable(k)) continue;
+    const Edge& edge = _edges[static_cast<size_t>(k)];
+    const Vector2 a = _vertices[static_cast<size_t>(edge.Vertex1())];
+    const Vector2 b = _vertices[static_cast<size_t>(edge.Vertex2())];
+    for (const float t : startEdges.Positions(k)) {
+      if (!(t >= 0.0f)) continue;
+      const double s = static_cast<double>(t);
+      const double x = static_cast<double>(a.x) + (static_cast<double>(b.x) - a.x) * s;
+      const double y = static_cast<double>(a.y) + (static_cast<double>(b.y) - a.y) * s;
+      for (const auto& spot : endSpots) {
+        const double dx = spot[0] - x;
+        const double dy = spot[1] - y;
+        nearest = std::min(nearest, dx * dx + dy * dy);
+      }
+    }
+  }
+  if (nearest == std::numeric_limits<double>::infinity()) return nearest;
+  return std::sqrt(nearest) * _straightLineScale;
+}
+
+double NavGraph::StraightLineBound(const IEdgePositionMap& startEdges, const IEdgePositionMap& endEdges) const {
+  std::vector<std::array<double, 2>> spots;
+  AppendSpots(endEdges, spots);
+  return StraightLineBound(startEdges, spots);
+}
+
+void NavGraph::NewSearchStamp() {
+  if (++_stamp == 0) {
+    // Once in four billion searches the stamps go round: every record is made untouched again.
+    for (SearchNode& node : _nodes) node.stamp = 0;
+    _stamp = 1;
+  }
 }
 
 float NavGraph::GetPath(const IEdgePositionMap& startEdges, const IEdgePositionMap& endEdges, PathStack* pathStack,
@@ -350,28 +453,26 @@ float NavGraph::GetPath(const IEdgePositionMap& startEdges, const IEdgePositionM
   }
 
   // Phase 2: a shortest-path search whose nodes are edges and whose costs are walking distances.
-  std::fill(_distances.begin(), _distances.end(), NoRoute);
-  std::fill(_edgeVisited.begin(), _edgeVisited.end(), std::uint8_t{0});
-  std::fill(_edgeOrigin.begin(), _edgeOrigin.end(), -1);
-  std::fill(_edgeOriginVertex.begin(), _edgeOriginVertex.end(), -1);
+  NewSearchStamp();
   _queue.clear();
-  _markedKeys.clear();
   for (int i = 0; i < startKeyCount; ++i) {
     const int k = startEdges.KeyAt(i);
-    if (!EdgeUsable(k) || _isStart[static_cast<size_t>(k)]) continue;
-    _isStart[static_cast<size_t>(k)] = 1;
+    if (!EdgeUsable(k)) continue;
+    SearchNode& node = Node(static_cast<size_t>(k));
+    if (node.isStart) continue;
+    node.isStart = 1;
+    node.distance = 0.0f;
     _startPositions[static_cast<size_t>(k)] = startEdges.Positions(k);
-    _distances[static_cast<size_t>(k)] = 0.0f;
-    _markedKeys.push_back(k);
-    PushQueue(0.0f, k);
+    QueueSet(0.0f, k);
   }
   const int endKeyCount = endEdges.KeyCount();
   for (int i = 0; i < endKeyCount; ++i) {
     const int k = endEdges.KeyAt(i);
-    if (!EdgeUsable(k) || _isEnd[static_cast<size_t>(k)]) continue;
-    _isEnd[static_cast<size_t>(k)] = 1;
+    if (!EdgeUsable(k)) continue;
+    SearchNode& node = Node(static_cast<size_t>(k));
+    if (node.isEnd) continue;
+    node.isEnd = 1;
     _endPositions[static_cast<size_t>(k)] = endEdges.Positions(k);
-    _markedKeys.push_back(k);
   }
 
   float best = NoRoute;
@@ -381,34 +482,35 @@ float NavGraph::GetPath(const IEdgePositionMap& startEdges, const IEdgePositionM
 
   while (!_queue.empty()) {
     const QueueEntry top = _queue.front();
-    const size_t c = static_cast<size_t>(top.edge);
-    if (_edgeVisited[c] || top.distance != _distances[c]) {
-      PopQueue();  // stale: expanded already, or reached more cheaply since
-      continue;
-    }
+    const size_t c = static_cast<size_t>(QueuedEdge(top));
+    SearchNode& current = _nodes[c];  // queued edges are touched already
     // Edges farther than the best route found are never taken. Edges no route has reached (and any
     // at the no-route value) would be taken only while nothing is found, and expanding them cannot
     // find anything; the search ends there.
-    if (!(top.distance <= best) || top.distance >= NoRoute) break;
-    PopQueue();
+    const float topDistance = QueuedDistance(top);
+    if (!(topDistance <= best) || topDistance >= NoRoute) break;
+    QueuePopFirst();
 
     const Edge& own = _edges[c];
-    const bool ownIsStart = _isStart[c] != 0;
+    // Walking the whole of this edge; any obstacle anywhere on it counts.
+    const float ownStep = own.HasObstacles() ? blockedCost : own.Length();
     const Link* link = _links.data() + _linkStart[c];
     const Link* const linkEnd = _links.data() + _linkStart[c + 1];
     for (; link != linkEnd; ++link) {
       const size_t n = static_cast<size_t>(link->edge);
-      const bool isEnd = _isEnd[n] != 0;
-      if (_edgeVisited[n] && !isEnd) continue;
+      SearchNode& neighbour = Node(n);
+      const bool isEnd = neighbour.isEnd != 0;
+      if (neighbour.visited && !isEnd) continue;
 
       // The cost of reaching the shared vertex: from the start spot on a start edge not yet entered
-      // again, otherwise the whole of this edge.
+      // again, otherwise the whole of this edge. (Read afresh for every neighbour: a stray entry
+      // naming the edge itself may have changed its cost.)
       float cost;
-      if (ownIsStart && _distances[c] == 0.0f) {
+      if (current.isStart && current.distance == 0.0f) {
         const float t = own.ClosestIntersectionFromVertex(_startPositions[c], link->vertexIsOwnFirst, ignoreObstacles);
         cost = t < 0.0f ? NoRoute : own.Length() * (link->vertexIsOwnFirst ? t : 1.0f - t);
       } else {
-        cost = _distances[c] + (own.HasObstacles() ? blockedCost : own.Length());
+        cost = current.distance + ownStep;
       }
       // On an end edge, the walk on from the shared vertex to the destination spot.
       float t2 = -1.0f;
@@ -419,50 +521,53 @@ float NavGraph::GetPath(const IEdgePositionMap& startEdges, const IEdgePositionM
       }
 
       // Equal costs replace the earlier origin; an end edge that is also a start edge takes any cost.
-      if (!(cost <= _distances[n] || (isEnd && _distances[n] == 0.0f))) continue;
-      _distances[n] = cost;
-      _edgeOrigin[n] = static_cast<std::int32_t>(c);
-      _edgeOriginVertex[n] = link->vertex;
-      if (!_edgeVisited[n] && cost <= best && cost < NoRoute) PushQueue(cost, static_cast<int>(n));
+      if (!(cost <= neighbour.distance || (isEnd && neighbour.distance == 0.0f))) continue;
+      neighbour.distance = cost;
+      neighbour.origin = static_cast<std::int32_t>(c);
+      neighbour.originVertex = link->vertex;
+      // A queued edge moves to its new cost. One not queued is queued when it could still be taken;
+      // the edge being expanded (named among its own neighbours by a stray entry) is not queued again.
+      if (neighbour.queueAt >= 0) {
+        QueueSet(cost, static_cast<int>(n));
+      } else if (!neighbour.visited && n != c && cost <= best && cost < NoRoute) {
+        QueueSet(cost, static_cast<int>(n));
+      }
       if (isEnd && cost < best) {
         best = cost;
         bestEdge = static_cast<int>(n);
         if (t2 >= 0.0f) endPoint = PointOnEdge(static_cast<int>(n), t2);
       }
     }
-    _edgeVisited[c] = 1;
+    current.visited = 1;
   }
-
-  for (const int k : _markedKeys) {
-    _isStart[static_cast<size_t>(k)] = 0;
-    _isEnd[static_cast<size_t>(k)] = 0;
-  }
+  // What is left queued is dropped; the stamp of the next search makes its places void.
   _queue.clear();
 
   if (bestEdge < 0) return NoRoute;
-  const size_t bestIndex = static_cast<size_t>(bestEdge);
-  if (!ignoreObstacles && !(_distances[bestIndex] < NoRoute)) return NoRoute;
+  const SearchNode& bestNode = _nodes[static_cast<size_t>(bestEdge)];
+  if (!ignoreObstacles && !(bestNode.distance < NoRoute)) return NoRoute;
 
   if (pathStack) {
     pathStack->Push(endPoint);
-    bool passed = _distances[bestIndex] < BlockerDistance;
-    size_t e = bestIndex;
+    bool passed = bestNode.distance < BlockerDistance;
+    size_t e = static_cast<size_t>(bestEdge);
     // Origins can be replaced after an edge was passed through; a walk back longer than the edge
     // count has gone round a loop, and one that finds no origin has nowhere further to go.
     for (int steps = 0; steps < EdgeCount(); ++steps) {
-      if (ignoreObstacles && !passed && _distances[e] < BlockerDistance) {
+      const SearchNode& node = Node(e);
+      if (ignoreObstacles && !passed && node.distance < BlockerDistance) {
         pathStack->Push(BlockerMarker);
         passed = true;
       }
-      const int vertex = _edgeOriginVertex[e];
+      const int vertex = node.originVertex;
       if (vertex < 0) break;
       pathStack->Push(_vertices[static_cast<size_t>(vertex)]);
-      const int origin = _edgeOrigin[e];
+      const int origin = node.origin;
       if (origin < 0 || startEdges.ContainsKey(origin)) break;
       e = static_cast<size_t>(origin);
     }
   }
-  return _distances[bestIndex];
+  return bestNode.distance;
 }
 
 // ---------------------------------------------------------------- content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -113,6 +114,16 @@ class NavGraph : public Utils::Singleton::SceneSingleton<NavGraph> {
   float GetPath(const IEdgePositionMap& startEdges, const IEdgePositionMap& endEdges, PathStack* pathStack,
                 bool ignoreObstacles = false);
 
+  // A distance below which no route that GetPath finds while respecting obstacles can be, from any
+  // spot of `startEdges` to any spot of `endEdges`: the straight line between the nearest two spots,
+  // shortened by the most any authored length falls short of its edge's true length and by what
+  // rounding of the summed floats could take off. Infinite when either map has no spot on an edge
+  // the search uses. Lets a caller skip a search that cannot beat a route already found.
+  double StraightLineBound(const IEdgePositionMap& startEdges, const IEdgePositionMap& endEdges) const;
+  // The same, to spots gathered with AppendSpots (world positions in double precision).
+  double StraightLineBound(const IEdgePositionMap& startEdges, std::span<const std::array<double, 2>> endSpots) const;
+  void AppendSpots(const IEdgePositionMap& map, std::vector<std::array<double, 2>>& spots) const;
+
   // Replaces the graph (for graphs made in code rather than authored); re-runs Init when the graph is
   // already initialised. Obstacles and points registered before are forgotten.
   void SetGraph(std::vector<engine::Vector2> vertices, std::vector<Edge> edges);
@@ -144,36 +155,62 @@ class NavGraph : public Utils::Singleton::SceneSingleton<NavGraph> {
     bool vertexIsOtherFirst;      // u is n's Vertex1
     bool otherSharedIsFirst;      // the vertex n shares with c, seen from n, is n's Vertex1
   };
-  struct QueueEntry {
+  // A queued edge: its cost's bits above its index, so that one integer comparison orders by cost
+  // then index (costs are never negative, and the bits of non-negative floats order as the floats).
+  using QueueEntry = std::uint64_t;
+  // The search's record of one edge. A record whose stamp is not the current search's is untouched
+  // by it: no cost yet, not expanded, no origin, no start or end spot. Each search thus begins by
+  // counting up the stamp instead of clearing every edge.
+  struct SearchNode {
     float distance;
-    int edge;
+    std::int32_t origin;
+    std::int32_t originVertex;
+    std::uint32_t stamp;
+    std::int32_t queueAt;  // its place in the queue, −1 when not queued
+    std::uint8_t visited;
+    std::uint8_t isStart;
+    std::uint8_t isEnd;
   };
 
   // Fills the lengths and neighbour lists that were left out.
   void CompleteEdges();
   void PrepareSearch();
-  void PushQueue(float distance, int edge);
-  void PopQueue();
+  // The queue holds each edge at most once, under its current cost: set (or change) an edge's
+  // place, and take the first out.
+  void QueueSet(float distance, int edge);
+  void QueuePopFirst();
+  void QueueMoveUp(size_t at, QueueEntry entry);
+  void QueueMoveDown(size_t at, QueueEntry entry);
+  static QueueEntry MakeQueueEntry(float distance, int edge);
+  static float QueuedDistance(QueueEntry entry);
+  static int QueuedEdge(QueueEntry entry) { return static_cast<int>(entry & 0xffffffffu); }
+  // Starts a search: every record becomes untouched.
+  void NewSearchStamp();
+  // The edge's record, made fresh for this search on first touch.
+  SearchNode& Node(size_t edge) {
+    SearchNode& node = _nodes[edge];
+    if (node.stamp != _stamp) node = {NoRoute, -1, -1, _stamp, -1, 0, 0, 0};
+    return node;
+  }
 
   std::vector<engine::Vector2> _vertices;
   std::vector<Edge> _edges;
-  // Search work areas, one element per edge, overwritten by every search.
-  std::vector<float> _distances;
-  std::vector<std::uint8_t> _edgeVisited;
-  std::vector<std::int32_t> _edgeOrigin;
-  std::vector<std::int32_t> _edgeOriginVertex;
+  // Search work area, one record per edge (cost, expanded, origin edge and vertex, start or end
+  // edge), stamped by the search that last wrote it.
+  std::vector<SearchNode> _nodes;
+  std::uint32_t _stamp = 0;
 
   // Fixed per graph: each edge's links (a flat list, _linkStart[c] .. _linkStart[c + 1]).
   std::vector<Link> _links;
   std::vector<std::int32_t> _linkStart;
   std::vector<std::uint8_t> _usable;
-  // Per search: which edges are keys of the start and end maps and their spots.
-  std::vector<std::uint8_t> _isStart;
-  std::vector<std::uint8_t> _isEnd;
+  // What StraightLineBound multiplies the straight distance by (at most 1).
+  double _straightLineScale = 0.0;
+  // Per search: the spots of the start and end maps' edges (read only where the record says so).
   std::vector<std::span<const float>> _startPositions;
   std::vector<std::span<const float>> _endPositions;
-  std::vector<std::int32_t> _markedKeys;
-  // The edges to expand, ordered by distance then index; stale entries are skipped when they surface.
+  // The edges to expand: a four-way heap ordered by cost then edge index, the order in which a scan
+  // over all edges would take them.
   std::vector<QueueEntry> _queue;
   bool _initialised = false;
 };

@@ -1,13 +1,17 @@
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/Level.h"
+#include "Vantor/Game/LevelObject/Components/Work/OccupableWorkpoint.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
 #include "Vantor/Game/LevelObject/Components/Worker/WorkerComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/NavGraph/NavGraph.h"
 #include "Vantor/Game/NavGraph/NavGraphAgent.h"
+#include "Vantor/Game/NavGraph/NavGraphPoint.h"
 #include "Vantor/Game/Resources/WorkerResource.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskInQueue.h"
@@ -59,12 +63,14 @@ void TaskManager::AddWorker(WorkerComponent* newWorkerComponent) {
     if (worker.Get() == newWorkerComponent) return;
   }
   _taskWorkers.emplace_back(newWorkerComponent);
+  _agentsCurrent = false;
 }
 
 void TaskManager::RemoveWorker(WorkerComponent* workerComponent) {
   std::erase_if(_taskWorkers, [workerComponent](const engine::Ref<WorkerComponent>& worker) {
     return !worker || worker.Get() == workerComponent;
   });
+  _agentsCurrent = false;
 }
 
 std::vector<TaskManager::WorkerComponent*> TaskManager::TaskWorkers() const {
@@ -217,37 +223,96 @@ void TaskManager::CancelTasksWithDestroyedTargets() {
 void TaskManager::AssignWorkers() {
   // A task whose target is gone can never be worked: it is cancelled, with its refund.
   CancelTasksWithDestroyedTargets();
+  _agentsCurrent = false;  // found afresh once per pass: components may have come or gone since
   for (const auto& task : std::vector<std::shared_ptr<TaskInQueue>>(_tasksQueue)) {
     if (task->WorkerCosts().empty() || !IsQueued(*task)) continue;
-    WorkComponent* site = WorkComponentOf(*task);
-    if (!site) continue;  // no work component: no free work point
-    WorkerComponent* bestWorker = nullptr;
-    size_t bestPlace = 0;
-    WorkpointInfo best;
-    for (const auto& registered : _taskWorkers) {
-      WorkerComponent* worker = registered.Get();
-      if (!worker || !worker->IsFree()) continue;
-      const auto& places = task->WorkerCosts();
-      for (size_t place = 0; place < places.size(); ++place) {
-        if (!CanFill(*worker, places[place])) continue;
-        const WorkpointInfo point = NearestFreeWorkpoint(*site, *worker);
-        if (!point.workpoint) continue;
-        // Strictly nearer wins; of equal distances the earlier registered worker stays.
-        if (!bestWorker || point.distance < best.distance) {
-          bestWorker = worker;
-          bestPlace = place;
-          best = point;
-        }
-        break;
-      }
-    }
-    if (!bestWorker) continue;
-    auto& places = task->MutableWorkerCosts();
-    places.erase(places.begin() + static_cast<std::ptrdiff_t>(bestPlace));
-    task->MutableWorkers().emplace_back(bestWorker);
-    bestWorker->StartTask(task, best.workpoint);
-    site->OccupeWorkpoint(best, *bestWorker);
+    AssignWorker(*task);
   }
+  _agentsCurrent = false;
+}
+
+void TaskManager::FindAgents() {
+  if (_agentsCurrent && _agents.size() == _taskWorkers.size()) return;
+  _agents.clear();
+  for (const auto& registered : _taskWorkers) {
+    WorkerComponent* worker = registered.Get();
+    _agents.emplace_back(worker ? worker->GetSceneObject().GetComponent<NavGraph::NavGraphAgent>() : nullptr);
+  }
+  _agentsCurrent = true;
+}
+
+TaskManager::WorkerComponent* TaskManager::AssignWorker(TaskInQueue& task) {
+  WorkComponent* site = WorkComponentOf(task);
+  NavGraph::NavGraph* graph = NavGraph::NavGraph::ExistingInstance();
+  // No work component or no graph: no free work point to reach.
+  if (!site || !graph || task.WorkerCosts().empty()) return nullptr;
+
+  // The worker to give is the one whose nearest free work point is nearest (strictly nearer wins,
+  // so of equal distances the earlier registered). Instead of a path search from every free
+  // worker, each worker gets the straight-line bound below which no walk of its can be; the search
+  // runs first for the worker of the lowest bound, then only for workers whose bound does not
+  // exceed the best distance found. A worker skipped could not have beaten or tied it.
+  _workSpots.clear();
+  for (NavGraph::NavGraphPoint* point : site->WorkPoints()) {
+    const auto* occupable = point->GetSceneObject().GetComponent<LevelObject::Components::Work::OccupableWorkpoint>();
+    if (occupable && occupable->IsOcupied()) continue;
+    graph->AppendSpots(point->AffectedEdges(), _workSpots);
+  }
+  if (_workSpots.empty()) return nullptr;
+
+  _placeKinds.clear();
+  for (const TaskCost& place : task.WorkerCosts()) {
+    _placeKinds.push_back(dynamic_cast<const Resources::WorkerResource*>(place.Resource()));
+  }
+  FindAgents();
+  _candidates.clear();
+  std::size_t lowest = 0;
+  for (std::size_t registration = 0; registration < _taskWorkers.size(); ++registration) {
+    WorkerComponent* worker = _taskWorkers[registration].Get();
+    if (!worker || !worker->IsFree()) continue;
+    // The first place the worker can fill; any later one would give it the same work point.
+    const Resources::WorkerResource* kind = worker->WorkerResource();
+    if (!kind) continue;
+    std::size_t place = 0;
+    while (place < _placeKinds.size() && !kind->CanActAS(_placeKinds[place])) ++place;
+    if (place == _placeKinds.size()) continue;
+    const NavGraph::NavGraphAgent* agent = _agents[registration].Get();
+    if (!agent) continue;
+    const double bound = graph->StraightLineBound(*agent, _workSpots);
+    if (bound == std::numeric_limits<double>::infinity()) continue;  // it stands on no edge a search uses
+    if (_candidates.empty() || bound < _candidates[lowest].bound) lowest = _candidates.size();
+    _candidates.push_back({worker, agent, registration, place, bound});
+  }
+  if (_candidates.empty()) return nullptr;
+
+  const Candidate* bestCandidate = nullptr;
+  WorkpointInfo best;
+  auto weigh = [&](const Candidate& candidate) {
+    const WorkpointInfo point = site->GetNearestFreeWaypointWithDistance(*candidate.agent, false);
+    if (!point.workpoint) return;
+    if (!bestCandidate || point.distance < best.distance ||
+        (point.distance == best.distance && candidate.registration < bestCandidate->registration)) {
+      bestCandidate = &candidate;
+      best = point;
+    }
+  };
+  weigh(_candidates[lowest]);
+  for (std::size_t i = 0; i < _candidates.size(); ++i) {
+    if (i == lowest) continue;
+    if (bestCandidate && _candidates[i].bound > static_cast<double>(best.distance)) continue;
+    weigh(_candidates[i]);
+  }
+  if (!bestCandidate) return nullptr;
+
+  WorkerComponent* worker = bestCandidate->worker;
+  const std::size_t place = bestCandidate->place;
+  _candidates.clear();
+  auto& open = task.MutableWorkerCosts();
+  open.erase(open.begin() + static_cast<std::ptrdiff_t>(place));
+  task.MutableWorkers().emplace_back(worker);
+  worker->StartTask(task.shared_from_this(), best.workpoint);
+  site->OccupeWorkpoint(best, *worker);
+  return worker;
 }
 
 engine::Routine TaskManager::AssignmentRoutine() {

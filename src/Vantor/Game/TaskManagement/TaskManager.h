@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,9 @@ class WorkerComponent;
 }
 namespace Vantor::Game::Resources {
 class WorkerResource;
+}
+namespace Vantor::Game::NavGraph {
+class NavGraphAgent;
 }
 
 namespace Vantor::Game::TaskManagement {
@@ -65,6 +70,10 @@ class TaskManager : public Utils::Singleton::SceneSingleton<TaskManager> {
 
   // One assignment pass (the routine runs it at the end of every frame, after any pending follow-up).
   void AssignWorkers();
+  // The pass's step for one task: gives it the nearest free worker that can fill one of its open
+  // places and reach a free work point of its target (of equal distances, the one registered first),
+  // and occupies that work point. The worker given, or none.
+  WorkerComponent* AssignWorker(TaskInQueue& task);
 
  private:
   struct DeferredNextTask {
@@ -79,7 +88,29 @@ class TaskManager : public Utils::Singleton::SceneSingleton<TaskManager> {
   void ReleaseWorkers(TaskInQueue& task, bool completing);
   void CancelTasksWithDestroyedTargets();
 
+  // A free worker weighed for a task: the place it would fill and the shortest distance its walk
+  // to any free work point could possibly have.
+  struct Candidate {
+    WorkerComponent* worker;
+    const NavGraph::NavGraphAgent* agent;
+    std::size_t registration;
+    std::size_t place;
+    double bound;
+  };
+
+  // Fills _agents for the registered workers, unless it is current.
+  void FindAgents();
+
   std::vector<engine::Ref<WorkerComponent>> _taskWorkers;
+  // The navigation agent of each registered worker, found once per pass (by registration index);
+  // registering or removing a worker makes it stale.
+  std::vector<engine::Ref<NavGraph::NavGraphAgent>> _agents;
+  bool _agentsCurrent = false;
+  // Reused by every pass: the candidates of a task, the kinds of its open places and the spots of
+  // its free work points.
+  std::vector<Candidate> _candidates;
+  std::vector<const Resources::WorkerResource*> _placeKinds;
+  std::vector<std::array<double, 2>> _workSpots;
   std::vector<std::shared_ptr<TaskInQueue>> _tasksQueue;
   engine::RoutineHandle _taskCoroutine;
   // The one pending follow-up: ordered at the end of the frame in which its task completed.

@@ -1,5 +1,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include <chrono>
+
+#include "engine/render/FrameFigures.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 
@@ -21,7 +24,10 @@ bool HeadlessBackend::RequestScreenshot(const std::filesystem::path& file, long 
 
 void HeadlessBackend::Render(World& world) {
   if (_target) {
+    const auto start = FrameFigures::Clock::now();
     RenderPass::Draw(world, _target->Context());
+    const double seconds = std::chrono::duration<double>(FrameFigures::Clock::now() - start).count();
+    FrameFigures::Current().RecordDraw(seconds, 0.0, _target->DrawCalls(), _target->TextureSwitches());
     if (_screenshot.Due()) _screenshot.Save(_target->Capture());
   }
   if (_renderer) _renderer(world);

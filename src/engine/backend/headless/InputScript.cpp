@@ -1,20 +1,37 @@
 #include "engine/backend/headless/InputScript.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/content/JsonParser.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
 
-bool ReadVector(const json& value, Vector2& out) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
-  out = {value[0].get<float>(), value[1].get<float>()};
+// A coordinate must fit a float: converting a larger double is undefined.
+bool InputScriptCoordinate(const json& value, float& out) {
+  if (!value.is_number()) return false;
+  const double number = value.get<double>();
+  if (!(number >= -1e9 && number <= 1e9)) return false;
+  out = static_cast<float>(number);
   return true;
+}
+
+bool ReadVector(const json& value, Vector2& out) {
+  return value.is_array() && value.size() == 2 && InputScriptCoordinate(value[0], out.x) &&
+         InputScriptCoordinate(value[1], out.y);
+}
+
+// Frames count from 1; a number past 2^53 is no frame a run reaches.
+bool InputScriptFrame(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() >= 1 && value.get<std::uint64_t>() <= (1ULL << 53);
+  return value.is_number_integer() && value.get<std::int64_t>() >= 1;
 }
 
 const std::set<std::string> kPhases = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
@@ -30,18 +47,37 @@ TouchPhase PhaseOf(const std::string& name) {
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& source,
                                               std::vector<std::string>& errors) {
-  json root = json::parse(text, nullptr, false, true);
-  if (root.is_discarded()) {
-    errors.push_back(source + ": not valid JSON");
+  JsonParser::Outcome parsed = JsonParser::Parse(text);
+  if (parsed.failure) {
+    errors.push_back(source + ":" + std::to_string(parsed.failure->line) + ":" + std::to_string(parsed.failure->column) +
+                     ": not valid JSON: " + parsed.failure->message);
     return std::nullopt;
   }
-  if (root.is_object() && root.contains("steps")) root = root["steps"];
+  json root = std::move(*parsed.value);
+  size_t before = errors.size();
+  InputScript script;
+  if (root.is_object() && root.contains("steps")) {
+    if (const auto seed = root.find("seed"); seed != root.end()) {
+      if (seed->is_number_unsigned() && seed->get<std::uint64_t>() <= UINT32_MAX) {
+        script._seed = static_cast<std::uint32_t>(seed->get<std::uint64_t>());
+      } else {
+        errors.push_back(source + "#/seed: the seed is a whole number from 0 to " + std::to_string(UINT32_MAX));
+      }
+    }
+    if (const auto frames = root.find("frames"); frames != root.end()) {
+      if (InputScriptFrame(*frames) || (frames->is_number_integer() && frames->get<std::int64_t>() == 0)) {
+        script._recordedFrames = frames->get<long long>();
+      } else {
+        errors.push_back(source + "#/frames: the number of frames is a whole number from 0");
+      }
+    }
+    json steps = std::move(root["steps"]);
+    root = std::move(steps);
+  }
   if (!root.is_array()) {
     errors.push_back(source + "#: an input script is a list of steps");
     return std::nullopt;
   }
-  size_t before = errors.size();
-  InputScript script;
   for (size_t i = 0; i < root.size(); ++i) {
     const json& entry = root[i];
     std::string where = source + "#/" + std::to_string(i);
@@ -50,7 +86,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       fail("a step is an object");
       continue;
     }
-    if (!entry.contains("frame") || !entry["frame"].is_number_integer() || entry["frame"].get<long long>() < 1) {
+    if (!entry.contains("frame") || !InputScriptFrame(entry["frame"])) {
       fail("\"frame\" must be a whole number from 1");
       continue;
     }
@@ -64,7 +100,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (key == "move" || key == "click") {
         if (!ReadVector(value, step.position)) fail("\"" + key + "\" takes [x, y]");
       } else if (key == "press" || key == "release") {
-        if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 2) {
+        if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 2) {
           fail("\"" + key + "\" takes a button 0, 1 or 2");
         } else {
           step.button = value.get<int>();
@@ -87,8 +123,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
           fail("\"touch\" takes {\"id\": n, \"phase\": name, \"position\": [x, y]}");
         } else {
           step.touchId = value["id"].get<int>();
-          step.touchPhase = value.value("phase", std::string("Began"));
-          if (!kPhases.count(step.touchPhase)) fail("unknown touch phase \"" + step.touchPhase + "\"");
+          const auto phase = value.find("phase");
+          if (phase != value.end() && !phase->is_string()) {
+            fail("\"touch\" takes the phase as a name");
+          } else {
+            step.touchPhase = phase == value.end() ? std::string("Began") : phase->get<std::string>();
+            if (!kPhases.count(step.touchPhase)) fail("unknown touch phase \"" + step.touchPhase + "\"");
+          }
         }
       } else if (key == "focus" || key == "quit") {
         if (!value.is_boolean()) {
@@ -108,12 +149,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::vector<std::string>& errors) {
-  auto text = Files::ReadAll(file);
-  if (!text) {
-    errors.push_back(file.string() + ": cannot be read");
+  Files::ReadResult read = Files::Read(file, MaxBytes);
+  if (!read.bytes) {
+    errors.push_back(read.error);
     return std::nullopt;
   }
-  return Parse(*text, file.string(), errors);
+  return Parse(*read.bytes, file.string(), errors);
 }
 
 void InputScript::Add(Step step) {
@@ -123,7 +164,13 @@ void InputScript::Add(Step step) {
 }
 
 void InputScript::Apply(InputState& input, long long frame) const {
-  for (const Step& s : _steps) {
+  // The steps are sorted by frame: only those of this frame and the one before matter, found by
+  // search so that a long replay costs the same per frame as a short one.
+  auto first = std::lower_bound(_steps.begin(), _steps.end(), frame - 1,
+                                [](const Step& s, long long f) { return s.frame < f; });
+  auto last = std::upper_bound(first, _steps.end(), frame, [](long long f, const Step& s) { return f < s.frame; });
+  for (auto it = first; it != last; ++it) {
+    const Step& s = *it;
     if (s.frame == frame - 1) {
       // What a click or a key press owes the following frame.
       if (s.action == "click") input.Release(0);

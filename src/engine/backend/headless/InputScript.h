@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +14,8 @@ namespace engine {
 struct InputState;
 
 // Scripted input for the headless backend. A script is a JSON list of steps, each applied at the
-// start of the frame it names (frames count from 1):
+// start of the frame it names (frames count from 1), or an object holding that list as "steps"
+// with, optionally, the "seed" of the random numbers and the number of "frames" to run:
 //   {"frame": 3, "move": [960, 540]}       pointer to screen pixels (origin bottom left)
 //   {"frame": 3, "press": 0}               button 0..2 goes down
 //   {"frame": 4, "release": 0}             and up
@@ -25,6 +28,9 @@ struct InputState;
 //   {"frame": 9, "quit": true}
 class InputScript {
  public:
+  // An hour of recorded play is a few MiB.
+  static constexpr std::size_t MaxBytes = 64 * 1024 * 1024;
+
   struct Step {
     long long frame = 0;
     std::string action;  // move, press, release, key, keyDown, keyUp, text, touch, focus, quit
@@ -45,12 +51,17 @@ class InputScript {
   // Applies the steps of this frame (and the releases that clicks and keys owe it).
   void Apply(InputState& input, long long frame) const;
   const std::vector<Step>& Steps() const { return _steps; }
+  // A recording ({"seed": N, "frames": F, "steps": [...]}) carries the run's seed and length.
+  const std::optional<std::uint32_t>& Seed() const { return _seed; }
+  long long RecordedFrames() const { return _recordedFrames; }
   long long LastFrame() const;
   // Forgets the steps of frames before `frame` (a click's release is owed to the frame after it).
   void DropBefore(long long frame);
 
  private:
   std::vector<Step> _steps;
+  std::optional<std::uint32_t> _seed;
+  long long _recordedFrames = -1;
 };
 
 }  // namespace engine

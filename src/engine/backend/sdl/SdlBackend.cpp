@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlDrawContext.h"
 #include "engine/render/Cursor.h"
+#include "engine/render/FrameFigures.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -304,11 +306,18 @@ double SdlBackend::FrameSeconds() {
 void SdlBackend::Render(World& world) {
   if (!_impl->renderer) return;
   _impl->ApplyCursor();
+  const auto start = FrameFigures::Clock::now();
   _impl->context->BeginFrame();
   RenderPass::Draw(world, *_impl->context);
+  const auto drawn = FrameFigures::Clock::now();
   // Read back before the picture is shown: after that the drawing buffer's content is undefined.
   if (_screenshot.Due()) _screenshot.Save(_impl->context->Capture());
+  const auto presenting = FrameFigures::Clock::now();
   SDL_RenderPresent(_impl->renderer);
+  const auto presented = FrameFigures::Clock::now();
+  FrameFigures::Current().RecordDraw(std::chrono::duration<double>(drawn - start).count(),
+                                     std::chrono::duration<double>(presented - presenting).count(),
+                                     _impl->context->DrawCalls(), _impl->context->TextureSwitches());
 }
 
 }  // namespace engine

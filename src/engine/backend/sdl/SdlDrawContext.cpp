@@ -17,6 +17,25 @@ SDL_Color ToSdl(Color c) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// Whether every pixel of a picture is fully opaque: such pictures drawn opaque need no blending.
+bool SdlDrawContextIsOpaque(SDL_Surface* surface) {
+  if (!surface || !surface->format || surface->format->Amask == 0) return surface != nullptr;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = surface->format->BytesPerPixel == 4;
+  const Uint32 mask = surface->format->Amask;
+  for (int y = 0; opaque && y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 Rect Intersect(Rect a, Rect b) {
   const float x0 = std::max(a.x, b.x);
   const float y0 = std::max(a.y, b.y);
@@ -47,6 +66,23 @@ void SdlDrawContext::BeginFrame() {
   SDL_GetRendererOutputSize(_renderer, &_width, &_height);
   _clips.clear();
   SDL_RenderSetClipRect(_renderer, nullptr);
+  _drawCalls = 0;
+  _textureSwitches = 0;
+  _lastTexture = nullptr;
+}
+
+void SdlDrawContext::CountDraw(SDL_Texture* texture) {
+  ++_drawCalls;
+  if (texture != _lastTexture) ++_textureSwitches;
+  _lastTexture = texture;
+}
+
+void SdlDrawContext::UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
+  if (_adding) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 Image SdlDrawContext::Capture() const {
@@ -75,6 +111,7 @@ const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
       entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
       entry.width = surface->w;
       entry.height = surface->h;
+      entry.opaque = SdlDrawContextIsOpaque(surface);
       SDL_FreeSurface(surface);
       if (!entry.texture) error = SDL_GetError();
     }
@@ -98,10 +135,21 @@ void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const floa
     vertices[i].tex_coord = uv ? SDL_FPoint{uv[i][0], uv[i][1]} : SDL_FPoint{0, 0};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) SDL_SetTextureBlendMode(texture, _adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  CountDraw(texture);
   SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlDrawContext::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  DrawSpriteAs(sprite, quad, tint, uv, false);
+}
+
+void SdlDrawContext::DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  DrawSpriteAs(sprite, quad, tint, uv, true);
+}
+
+void SdlDrawContext::DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added) {
+  _adding = added;
   const Texture* texture = TextureOf(sprite);
   if (!texture) return;
   const Rect rect = sprite.PixelRect();
@@ -133,12 +181,42 @@ bool SdlDrawContext::DrawUpright(const Texture& texture, const Quad& quad, Rect 
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture.texture, c.a);
+  UseBlend(texture.texture, texture.opaque, c.a);
+  CountDraw(texture.texture);
   const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
   SDL_RenderCopyExF(_renderer, texture.texture, &from, &to, 0.0, nullptr, flip);
   return true;
 }
 
-void SdlDrawContext::FillQuad(const Quad& quad, Color color) { DrawQuad(nullptr, quad, nullptr, color); }
+void SdlDrawContext::FillQuad(const Quad& quad, Color color) {
+  const bool upright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
+                       quad[1].x == quad[2].x;
+  if (!upright) {
+    DrawQuad(nullptr, quad, nullptr, color);
+    return;
+  }
+  // An upright fill is a rectangle fill, and an opaque one needs no blending: a plain memory fill.
+  const float left = std::min(quad[0].x, quad[1].x);
+  const float right = std::max(quad[0].x, quad[1].x);
+  const float bottom = std::min(quad[0].y, quad[3].y);
+  const float top = std::max(quad[0].y, quad[3].y);
+  if (right <= left || top <= bottom) return;
+  const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  // Pixel edges as geometry would cover them: a pixel is filled when its centre is inside.
+  const int x0 = static_cast<int>(std::lround(left));
+  const int x1 = static_cast<int>(std::lround(right));
+  const int y0 = static_cast<int>(std::lround(static_cast<float>(_height) - top));
+  const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - bottom));
+  if (x1 > x0 && y1 > y0) {
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    CountDraw(nullptr);
+    SDL_RenderFillRect(_renderer, &rect);
+  }
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
 
 TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
   if (!_libraries.TextReady()) {
@@ -212,6 +290,7 @@ void SdlDrawContext::DrawText(const std::string& utf8, const Font& font, int pix
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(text->texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(text->texture, tint.a);
+  CountDraw(text->texture);
   const SDL_FRect target{topLeft.x, static_cast<float>(_height) - topLeft.y, static_cast<float>(text->width),
                          static_cast<float>(text->height)};
   SDL_RenderCopyF(_renderer, text->texture, nullptr, &target);

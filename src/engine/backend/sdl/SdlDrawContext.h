@@ -15,9 +15,11 @@
 namespace engine {
 
 // DrawContext over an SDL_Renderer: the window's and the software surface's. Sprites are quads of
-// SDL_RenderGeometry (rotated, tinted); text is rendered by SDL2_ttf once per string, font, size and
-// style and kept as a texture. Textures are loaded when first drawn and kept per file. Target
-// coordinates are pixels from the bottom left; SDL's from the top left.
+// SDL_RenderGeometry (rotated, tinted), or plain copies when upright; text is rendered by SDL2_ttf
+// once per string, font, size and style and kept as a texture. Textures are loaded when first drawn
+// and kept per file. Opaque pictures drawn opaque are copied without blending, and upright fills are
+// rectangle fills: on the software renderer blending and triangle filling are most of a frame's cost.
+// Target coordinates are pixels from the bottom left; SDL's from the top left.
 class SdlDrawContext final : public DrawContext {
  public:
   explicit SdlDrawContext(SDL_Renderer* renderer);  // does not own the renderer
@@ -25,8 +27,11 @@ class SdlDrawContext final : public DrawContext {
   SdlDrawContext(const SdlDrawContext&) = delete;
   SdlDrawContext& operator=(const SdlDrawContext&) = delete;
 
-  // Before each frame: takes the target's size and drops clips left over.
+  // Before each frame: takes the target's size, drops clips left over and starts the counts.
   void BeginFrame();
+  // Draw calls made since BeginFrame, and how many of them drew another texture than the one before.
+  int DrawCalls() const { return _drawCalls; }
+  int TextureSwitches() const { return _textureSwitches; }
   // The target's pixels as drawn so far.
   Image Capture() const;
   // A surface of the sprite's picture (its own rectangle), for cursors; the caller frees it.
@@ -36,6 +41,7 @@ class SdlDrawContext final : public DrawContext {
   int Height() const override { return _height; }
   void DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) override;
   void FillQuad(const Quad& quad, Color color) override;
+  void DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) override;
   Vector2 MeasureText(const std::string& utf8, const Font& font, int pixelSize, bool bold) override;
   void DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
                 Color color) override;
@@ -47,7 +53,11 @@ class SdlDrawContext final : public DrawContext {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel fully opaque
   };
+  void CountDraw(SDL_Texture* texture);
+  void UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha);
+  void DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added);
   const Texture* TextureOf(const Sprite& sprite);
   TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
   const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
@@ -65,6 +75,10 @@ class SdlDrawContext final : public DrawContext {
   std::unordered_map<std::string, Texture> _texts;
   std::vector<Rect> _clips;
   std::unordered_set<std::string> _reported;
+  int _drawCalls = 0;
+  int _textureSwitches = 0;
+  SDL_Texture* _lastTexture = nullptr;
+  bool _adding = false;  // the sprite being drawn is added, not blended
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <map>
 #include <system_error>
 
+#include "engine/Files.h"
 #include "engine/render/ImageFiles.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine {
 namespace {
@@ -37,12 +39,21 @@ SdlLibraries::~SdlLibraries() {
 bool SdlLibraries::TextReady() const { return TextStarted(); }
 
 SDL_Surface* SdlImages::Load(const std::filesystem::path& file, std::string& error) {
-  std::error_code exists;
-  if (!std::filesystem::is_regular_file(file, exists)) {
-    error = "no such file";
+  Files::ReadResult read = Files::Read(file, ImageHeader::MaxFileBytes);
+  if (!read.bytes) {
+    error = read.failure == Files::ReadFailure::Missing ? "no such file" : read.error;
     return nullptr;
   }
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  // The declared size is checked before decoding: decoding allocates the whole picture.
+  ImageHeader header;
+  if (!ImageHeader::Read(*read.bytes, header, error)) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(read.bytes->data(), static_cast<int>(read.bytes->size()));
+  if (!source) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* loaded = header.kind == ImageHeader::Kind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadSVG_RW(source);
+  SDL_RWclose(source);
   if (!loaded) {
     error = IMG_GetError();
     return nullptr;

@@ -23,6 +23,8 @@ class SdlOffscreenTarget final : public OffscreenTarget {
     return *_context;
   }
   Image Capture() const override { return _context->Capture(); }
+  int DrawCalls() const override { return _context->DrawCalls(); }
+  int TextureSwitches() const override { return _context->TextureSwitches(); }
 
  private:
   SDL_Surface* _surface;

@@ -11,11 +11,13 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Map/Map.h"
+#include "Game/Presentation/MovableCamera.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -78,6 +80,27 @@ TEST(AutoplayBotTest, WinsEveryShippedLevelWithinItsOneStarTimeByClicking) {
     // The result is the player's.
     EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete());
   }
+}
+
+TEST(AutoplayBotTest, DragsTheViewTowardsAnObjectBeyondThePicture) {
+  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.world.LoadSceneNow("Level 4"));
+  for (int i = 0; i < 4; ++i) run.world.Step();
+  auto* view = Presentation::MovableCamera::Find();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsInited());
+  // Zoomed all the way in and moved to the far left: the storehouse's site (x = 6) is out of sight.
+  for (int i = 0; i < 10; ++i) view->ZoomIn();
+  for (int i = 0; i < 100; ++i) view->MoveLeft();
+  engine::Camera* camera = view->GetCamera();
+  const float startX = camera->GetTransform().Position().x;
+  EXPECT_LT(startX + camera->OrthographicSize() * camera->Aspect(), 5.0f);
+  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+  for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+  ASSERT_TRUE(bot->Finished()) << bot->Status();
+  EXPECT_TRUE(run.GameLevel()->Complete());
+  EXPECT_GT(camera->GetTransform().Position().x, startX + 1.0f);
 }
 
 TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {

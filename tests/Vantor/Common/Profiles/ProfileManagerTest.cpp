@@ -144,14 +144,17 @@ TEST_F(ProfileManagerTest, BrokenActiveProfileIsReportedSetAsideAndTheNextRunGoe
   EXPECT_EQ(next->ActiveProfileName(), "Ann");
 }
 
-TEST_F(ProfileManagerTest, ProfileOfAnotherClassIsNoProfileAndTheFileIsKept) {
+TEST_F(ProfileManagerTest, ProfileOfAnotherClassIsReportedAndSetAsideLikeAnUnreadableFile) {
   PutIndex("Bob", {"Bob"});
-  Put(File("Bob"), ProfileFormat::EncodeCollection(ProfileCollection()));
+  const std::string other = ProfileFormat::EncodeCollection(ProfileCollection());
+  Put(File("Bob"), other);
   auto store = Start();
   EXPECT_EQ(Active(*store), nullptr);
-  EXPECT_FALSE(ProfileManager::CurrentProfileCorrupted());
-  EXPECT_TRUE(fs::exists(File("Bob")));
-  EXPECT_EQ(store->GetProfileNames(), (Names{"Bob"}));
+  EXPECT_TRUE(ProfileManager::CurrentProfileCorrupted());
+  EXPECT_EQ(ProfileManager::CorruptedProfileName(), "Bob");
+  EXPECT_FALSE(fs::exists(File("Bob")));
+  EXPECT_EQ(engine::Files::ReadAll(File("Bob").string() + ".corrupt"), other);
+  EXPECT_TRUE(store->GetProfileNames().empty());
 }
 
 TEST_F(ProfileManagerTest, SavingReadsTheFileBackIntoANewObject) {

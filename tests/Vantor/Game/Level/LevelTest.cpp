@@ -21,6 +21,8 @@
 #include "engine/RunReport.h"
 #include "engine/Time.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "support/level/LevelTestWorld.h"
 
 namespace {
@@ -309,6 +311,27 @@ TEST_F(LevelPointerTest, TheBackgroundCatchesThePointerWithATriggerCollider) {
   ASSERT_NE(collider, nullptr);
   EXPECT_TRUE(collider->IsTrigger());
   EXPECT_TRUE(collider->OverlapPoint({500, -700}));
+}
+
+TEST_F(LevelPointerTest, APointerInTheBarsBesideABoxedPictureReachesNothing) {
+  // A main camera boxed to the middle 80% of a 1920x1080 screen: bars of 192 pixels left and right.
+  engine::Screen::ReportSize(1920, 1080);
+  engine::SceneObject* eye = world.world.CreateObject("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->GetTransform().SetPosition({0, 0, -10});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(5.4f);
+  camera->SetViewport({0.1f, 0.0f, 0.8f, 1.0f});
+  world.world.GetInput().mousePosition = {100, 540};
+  world.NextFrameInput("press");
+  world.Frames(1);
+  EXPECT_TRUE(mouse.lines.empty());
+  world.world.GetInput().mousePosition = {960, 540};
+  world.Frames(1);
+  EXPECT_EQ(mouse.lines, (std::vector<std::string>{"over Background"}));
+  world.world.GetInput().mousePosition = {1900, 540};
+  world.Frames(1);
+  EXPECT_EQ(mouse.lines, (std::vector<std::string>{"over Background", "out Background"}));
 }
 
 // ---- level objects by tags

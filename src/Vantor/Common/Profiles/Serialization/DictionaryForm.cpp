@@ -74,13 +74,16 @@ Object* DictionaryForm::Write(ObjectGraph& graph, const Part& key, const Part& v
 
 std::vector<DictionaryForm::Entry> DictionaryForm::Read(const Value& dictionary, std::string_view keyFullName,
                                                         std::string_view valueFullName, const std::string& path,
-                                                        std::int32_t maxHashSize) {
+                                                        std::int32_t maxHashSize, bool enumerationKey) {
+  auto sameKey = [&](std::string_view name) {
+    return enumerationKey ? TypeNames::SameEnumeration(name, keyFullName) : name == keyFullName;
+  };
   if (std::holds_alternative<std::monostate>(dictionary)) return {};
   const Object* const* held = std::get_if<Object*>(&dictionary);
   if (held == nullptr || (*held)->kind != ObjectKind::Class) ClassView::Fail(path, "expected a dictionary");
   const auto generic = TypeNames::ParseGeneric((*held)->className);
   if (!generic || generic->array || generic->definition != TypeNames::DictionaryClass ||
-      generic->arguments.size() != 2 || generic->arguments[0] != keyFullName || generic->arguments[1] != valueFullName) {
+      generic->arguments.size() != 2 || !sameKey(generic->arguments[0]) || generic->arguments[1] != valueFullName) {
     ClassView::Fail(path, "expected a dictionary from " + std::string(keyFullName) + " to " +
                               std::string(valueFullName) + ", found " + (*held)->className);
   }
@@ -99,7 +102,7 @@ std::vector<DictionaryForm::Entry> DictionaryForm::Read(const Value& dictionary,
                                   : std::nullopt;
     bool known = false;
     if (comparerName && !comparerName->array && comparerName->arguments.size() == 1 &&
-        comparerName->arguments[0] == keyFullName && (*object)->members.empty()) {
+        sameKey(comparerName->arguments[0]) && (*object)->members.empty()) {
       for (std::string_view candidate : kComparers) known = known || comparerName->definition == candidate;
     }
     if (!known) ClassView::Fail(view.PathOf("Comparer"), "not a default key comparer");
@@ -120,7 +123,7 @@ std::vector<DictionaryForm::Entry> DictionaryForm::Read(const Value& dictionary,
     const auto pairName = pair != nullptr && (*pair)->kind == ObjectKind::Class ? TypeNames::ParseGeneric((*pair)->className)
                                                                                  : std::nullopt;
     if (!pairName || pairName->array || pairName->definition != TypeNames::PairClass || pairName->arguments.size() != 2 ||
-        pairName->arguments[0] != keyFullName || pairName->arguments[1] != valueFullName) {
+        !sameKey(pairName->arguments[0]) || pairName->arguments[1] != valueFullName) {
       ClassView::Fail(entryPath, "expected a key/value pair");
     }
     const ClassView entry(**pair, entryPath);

@@ -36,9 +36,10 @@ class DictionaryForm {
                        const std::vector<Entry>& entries);
 
   // The entries of a dictionary from `keyFullName` to `valueFullName` (a null dictionary reads as
-  // empty). The comparer must be null or one of the runtime's member-less default comparers.
+  // empty). The comparer must be null or one of the runtime's member-less default comparers. An
+  // enumeration key is matched by the last segment of its name (TypeNames::SameEnumeration).
   static std::vector<Entry> Read(const Value& dictionary, std::string_view keyFullName, std::string_view valueFullName,
-                                 const std::string& path, std::int32_t maxHashSize);
+                                 const std::string& path, std::int32_t maxHashSize, bool enumerationKey = false);
   static std::string EntryPath(const std::string& dictionaryPath, std::size_t index);
 };
 

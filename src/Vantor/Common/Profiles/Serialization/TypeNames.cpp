@@ -35,6 +35,14 @@ std::string_view TypeNames::WithoutLibrary(std::string_view qualifiedName) {
   return qualifiedName;
 }
 
+std::string_view TypeNames::LastSegment(std::string_view name) {
+  name = WithoutLibrary(name);
+  const std::size_t cut = name.find_last_of(".+");
+  return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+bool TypeNames::SameEnumeration(std::string_view a, std::string_view b) { return LastSegment(a) == LastSegment(b); }
+
 std::optional<TypeNames::GenericName> TypeNames::ParseGeneric(std::string_view name) {
   GenericName result;
   if (name.size() >= 2 && name.substr(name.size() - 2) == "[]") {

@@ -34,6 +34,11 @@ class TypeNames {
   static std::optional<GenericName> ParseGeneric(std::string_view name);
   // The class name without a library suffix ("A.B, Lib" gives "A.B").
   static std::string_view WithoutLibrary(std::string_view qualifiedName);
+  // The last segment of a full class name ("A.B+C" gives "C"), its library dropped.
+  static std::string_view LastSegment(std::string_view name);
+  // Whether two names name the same enumeration: an enumeration is known by its own name and its
+  // value, whatever namespace or library the writer kept it in.
+  static bool SameEnumeration(std::string_view a, std::string_view b);
 };
 
 }  // namespace Vantor::Common::Profiles::Serialization
