@@ -6,6 +6,7 @@
 
 namespace engine {
 class SceneObject;
+class Template;
 class Transform;
 class World;
 }  // namespace engine
@@ -32,6 +33,17 @@ Vantor::Game::NavGraph::NavGraphPoint* MainBasePoint(const engine::World& world)
 // obstacle (false without a work component).
 bool HasReachableFreeWorkpoint(Vantor::Game::LevelObject::LevelObject& levelObject,
                                Vantor::Game::NavGraph::NavGraphPoint& from);
+// Where an element made from the template goes over the object: the object's position plus the
+// placement its UIElementsPositionsComponent gives for that template (the offset rotated with the
+// object) and that placement's scale; without one, the object's position plus `fallbackOffset`
+// and scale 1.
+struct ElementPlacement {
+  engine::Vector3 position;
+  engine::Vector3 scale{1.0f, 1.0f, 1.0f};
+  bool fromComponent = false;
+};
+ElementPlacement PlacementOver(const engine::SceneObject& object, const engine::Template* elementTemplate,
+                               engine::Vector3 fallbackOffset);
 // A resource count as the counters write it: the shortest text that reads back as the same float
 // ("20", "2.5").
 std::string CountText(float count);

@@ -13,6 +13,7 @@ void KestraLevelConfig::Describe(engine::TypeDescription<KestraLevelConfig>& d) 
   d.Optional("debugCheatResourcesNames", &KestraLevelConfig::_debugCheatResourcesNames);
   d.Optional("levelPrefixKey", &KestraLevelConfig::_levelPrefixKey);
   d.Optional("levelNum", &KestraLevelConfig::_levelNum);
+  d.Optional("resourcesAreLimited", &KestraLevelConfig::_resourcesAreLimited);
   d.Optional("developerTime", &KestraLevelConfig::_developerTime);
   d.Optional("threeStarsTime", &KestraLevelConfig::_threeStarsTime);
   d.Optional("twoStarsTime", &KestraLevelConfig::_twoStarsTime);

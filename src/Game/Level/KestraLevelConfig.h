@@ -29,10 +29,12 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   // Authored fields: those of LevelConfig, debugCheatResourcesNames, levelPrefixKey, levelNum,
   // developerTime, threeStarsTime, twoStarsTime, oneStarTime, winConditions, bonusTaskTrigger,
   // restrictedBonuses, dialogs, tutorials, levelStartTrigger, levelEndTrigger (required),
-  // showClickToStartTrigger, isBonus, winResources.
+  // showClickToStartTrigger, isBonus, winResources, resourcesAreLimited.
   static void Describe(engine::TypeDescription<KestraLevelConfig>& d);
 
-  bool ResourcesAreLimited() const override { return false; }
+  // Off unless a level asks for it: most levels have no stock limits; a level whose storehouses
+  // raise the limits keeps the authored ones.
+  bool ResourcesAreLimited() const override { return _resourcesAreLimited; }
   std::vector<std::string> CheatResourcesNames() const override { return _debugCheatResourcesNames; }
   std::vector<LevelCondition*> WinConditions() override { return Pointers(_winConditions); }
   // A new empty list on every call.
@@ -86,6 +88,7 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   const BaseTrigger* _levelEndTrigger = nullptr;
   const BaseTrigger* _showClickToStartTrigger = nullptr;
   bool _isBonus = false;
+  bool _resourcesAreLimited = false;
   std::vector<::Vantor::Game::Resources::ResourceValue> _winResources;
 };
 

@@ -8,6 +8,8 @@
 #include "Game/Level/HudTooltip.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/Level.h"
+#include "Vantor/Game/Level/LevelConfig.h"
+#include "Vantor/Game/Resources/LimitedResourceValue.h"
 #include "Vantor/Game/Resources/Resource.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Registration.h"
@@ -55,7 +57,14 @@ void ResourceIndicator::WriteCount() {
   // A counter the level has not given a resource keeps its authored text.
   if (!text || !_resource) return;
   auto* level = ::Vantor::Game::Level::Level::Instance();
-  text->SetText(CountText(level ? level->GetResourceCount(_resource) : 0.0f));
+  std::string shown = CountText(level ? level->GetResourceCount(_resource) : 0.0f);
+  // A level that keeps its stock limits shows the limit too, so that a storehouse raising it is seen.
+  const auto* config = level ? level->LevelConfig() : nullptr;
+  if (config && config->ResourcesAreLimited()) {
+    const int limit = level->GetResourceLimit(_resource);
+    if (limit < ::Vantor::Game::Resources::LimitedResourceValue::Unlimited) shown += "/" + std::to_string(limit);
+  }
+  text->SetText(shown);
 }
 
 void ResourceIndicator::OnResourceValueEvent(const ResourceValueEvent&) { WriteCount(); }

@@ -29,6 +29,7 @@ void ResourceValueDrawer::Describe(engine::TypeDescription<ResourceValueDrawer>&
   d.Optional("secondsBetweenResources", &ResourceValueDrawer::_secondsBetweenResources);
   d.Optional("whiteList", &ResourceValueDrawer::_whiteList);
   d.Field("resourceValueDrawerItemPrefab", &ResourceValueDrawer::_resourceValueDrawerItemPrefab);
+  d.Optional("itemTemplate", &ResourceValueDrawer::_itemTemplate);
 }
 
 void ResourceValueDrawer::OnCreated() {
@@ -94,10 +95,10 @@ engine::Routine ResourceValueDrawer::ShowRoutine(engine::Ref<engine::SceneObject
     engine::SceneObject* item =
         cache->GetCachedInstanceForPrefab(_resourceValueDrawerItemPrefab.Get(), &GetSceneObject().GetTransform());
     if (!item) co_return;
-    engine::Vector3 position = over->GetTransform().Position();
-    position.y += 1.0f;
-    PlaceOverWorldPoint(item->GetTransform(), position);
-    item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The object may say where numbers go over it; otherwise one unit above it.
+    const ElementPlacement placement = PlacementOver(*over, _itemTemplate, {0.0f, 1.0f, 0.0f});
+    PlaceOverWorldPoint(item->GetTransform(), placement.position);
+    item->GetTransform().SetLocalScale(placement.scale);
     // A number starts at twice its size; the ones still flying over this object keep a line of
     // a little more than that size each between them, stacked downwards, away from the HUD along
     // the top of the screen. All fly at the same speed, so the gap holds while they fly.

@@ -9,10 +9,12 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/content/Template.h"
 #include "engine/content/TypeDescription.h"
 
 namespace engine {
 class SceneObject;
+class Template;
 }
 namespace Vantor::Game::Resources {
 class Resource;
@@ -61,6 +63,8 @@ class ResourceValueDrawer : public engine::Behaviour {
   float _secondsBetweenResources = 0.3f;
   std::vector<const Vantor::Game::Resources::Resource*> _whiteList;
   engine::Ref<Vantor::Utils::Cache::CachablePrefab> _resourceValueDrawerItemPrefab;
+  // The template the item is made from, by which objects place the numbers over themselves.
+  const engine::Template* _itemTemplate = nullptr;
   bool _listening = false;
   std::vector<Flight> _flights;
 };

@@ -30,6 +30,7 @@ using ::Vantor::Utils::Cache::PrefabsCache;
 
 void TaskMarkDrawer::Describe(engine::TypeDescription<TaskMarkDrawer>& d) {
   d.Field("checkIcon", &TaskMarkDrawer::_checkIcon);
+  d.Optional("checkIconTemplate", &TaskMarkDrawer::_checkIconTemplate);
 }
 
 void TaskMarkDrawer::OnCreated() {
@@ -98,6 +99,12 @@ void TaskMarkDrawer::AddMark(TaskInQueue& task) {
     position = {center.x, center.y, position.z};
   }
   position.y += MarkOffset;
+  // An object that says where marks go over it places the mark itself.
+  const ElementPlacement placement = PlacementOver(initiator->GetSceneObject(), _checkIconTemplate, {});
+  if (placement.fromComponent) {
+    position = placement.position;
+    mark->GetTransform().SetLocalScale(placement.scale);
+  }
   mark->GetTransform().SetPosition(position);
   // The template's own colour, unless the object can be reached or its first task be paid.
   if (auto* own = icon->GetSceneObject().GetComponent<engine::IColorTarget>()) Paint(*mark, own->GetColor());

@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/content/Template.h"
 #include "engine/content/TypeDescription.h"
 
 namespace Vantor::Game::LevelObject {
@@ -56,6 +57,8 @@ class TaskMarkDrawer : public engine::Behaviour {
   void StopListening();
 
   engine::Ref<Vantor::Utils::Cache::CachablePrefab> _checkIcon;
+  // The template the mark is made from, by which objects place marks over themselves.
+  const engine::Template* _checkIconTemplate = nullptr;
   std::vector<Mark> _existingMarks;
   engine::Ref<engine::SceneObject> _mainBase;
   bool _listening = false;

@@ -20,6 +20,8 @@
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
+#include "Vantor/Game/Level/LevelMouseEvent.h"
+#include "Vantor/Game/LevelObject/Components/Health/HealthComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
@@ -58,6 +60,14 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
   const Level::Autoplay::AutoplayStrategy strategy;
   while (!level.Complete() && level.CurrentLevelTime() <= limit) {
     if (level.Started()) {
+      // What breaks under clicks (a cracked rock) gets one press a frame, as the bot taps it.
+      for (auto* health : run.world.FindObjectsOfType<Vantor::Game::LevelObject::Components::Health::HealthComponent>()) {
+        if (health->Active() && health->ClickDamage() > 0.0f && health->CurrentHealth() > 0.0f && health->LevelObject()) {
+          Vantor::Common::Events::EventManager::Instance()->DispatchEvent(
+              Vantor::Game::Level::LevelMouseEvent(Vantor::Game::Level::LevelMouseEventType::MouseDown, health->LevelObject()));
+          log << "  " << level.CurrentLevelTime() << " s: taps " << health->GetSceneObject().Name() << "\n";
+        }
+      }
       while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
         if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
         log << "  " << level.CurrentLevelTime() << " s: " << order->target->GetSceneObject().Name() << " <- "
@@ -71,9 +81,9 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
-TEST(CampaignLevelsListTest, TheCampaignHasTenLevelsAndABonusLevel) {
+TEST(CampaignLevelsListTest, TheCampaignHasFourteenLevelsAndABonusLevel) {
   const std::vector<std::string> levels = CampaignLevelsShippedLevels();
-  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 10);
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 14);
   EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
 }
 

@@ -51,17 +51,18 @@ TEST_F(ShippedMapTest, AFreshPlayerSeesOnlyTheFirstLevelOpenAndSelected) {
   EXPECT_EQ(Picture("Level 1 button"), Sprite("sprites/Map/LevelOpen"));
 }
 
-TEST_F(ShippedMapTest, ListsTheTenLevelsAndTheBonusLevelInCampaignOrder) {
+TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
   ASSERT_TRUE(game->Enter());
   std::vector<std::string> scenes;
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Bonus Level 1"};
   EXPECT_EQ(scenes, campaign);
   // Left to right along the path.
+  const size_t levels = campaign.size() - 1;
   for (size_t i = 1; i < campaign.size(); ++i) {
-    const std::string before = i == 10 ? Button(10) : Button(static_cast<int>(i));
-    const std::string after = i == 10 ? std::string("Bonus Level 1 button") : Button(static_cast<int>(i) + 1);
+    const std::string before = Button(static_cast<int>(i));
+    const std::string after = i == levels ? std::string("Bonus Level 1 button") : Button(static_cast<int>(i) + 1);
     EXPECT_LT(Object(before).GetTransform().Position().x, Object(after).GetTransform().Position().x) << after;
   }
 }
@@ -96,8 +97,8 @@ TEST_P(ShippedMapGateTest, GatesOpenWithTheLevelBeforeThem) {
   EXPECT_EQ(Object("Gate of the hills closed").ActiveSelf(), !c.hillsOpen);
   EXPECT_EQ(Object("Gate of the river open").ActiveSelf(), c.riverOpen);
   EXPECT_EQ(Object("Gate of the river closed").ActiveSelf(), !c.riverOpen);
-  // The next level is open and selected; after the tenth, the tenth stays selected.
-  EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(std::min(c.wonLevels + 1, 10)));
+  // The next level is open and selected; after the last, the last stays selected.
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(std::min(c.wonLevels + 1, 14)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMapGateTest,
@@ -118,11 +119,11 @@ TEST_F(ShippedMapTest, TheBonusLevelNeedsTheTenthLevelAndTheGoldenKey) {
   for (int level = 1; level <= 10; ++level) game->Complete("Level " + std::to_string(level), 2);
   ASSERT_TRUE(game->Enter());
   EXPECT_FALSE(Open("Bonus Level 1 button"));  // no key yet
-  EXPECT_EQ(TheMap().SelectedLevel(), "Level 10");
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 11");  // the next campaign level
   game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(game->Enter());
   EXPECT_TRUE(Open("Bonus Level 1 button"));
-  EXPECT_EQ(TheMap().SelectedLevel(), "Level 10");  // a bonus level is never selected on entry
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 11");  // a bonus level is never selected on entry
   game->Complete("Bonus Level 1", 4);
   ASSERT_TRUE(game->Enter());
   EXPECT_EQ(Picture("Bonus Level 1 button"), Sprite("sprites/Map/LevelStars4"));

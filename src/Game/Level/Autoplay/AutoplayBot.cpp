@@ -6,11 +6,15 @@
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
 #include "Game/Map/MapScrollerButton.h"
 #include "Game/Profile/KestraPlayerProfile.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
+#include "Vantor/Game/LevelObject/Components/Health/HealthComponent.h"
+#include "Vantor/Game/LevelObject/Components/Visibility/VisibilityComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "engine/Log.h"
@@ -137,7 +141,39 @@ void AutoplayBot::PlayLevel() {
     return;
   }
   if (PickFromRing()) return;
+  if (StrikeDamageable()) return;
+  if (UseBonus()) return;
   OrderNext();
+}
+
+bool AutoplayBot::StrikeDamageable() {
+  using Vantor::Game::LevelObject::Components::Health::HealthComponent;
+  using Vantor::Game::LevelObject::Components::Visibility::VisibilityComponent;
+  // A person taps what cracks under the pointer (a cracked rock on the road) until it breaks.
+  for (HealthComponent* health : engine::World::Current()->FindObjectsOfType<HealthComponent>()) {
+    LevelObject* object = health->LevelObject();
+    if (!object || !health->Active() || health->ClickDamage() <= 0.0f || health->CurrentHealth() <= 0.0f) continue;
+    const auto* visibility = object->GetSceneObject().GetComponent<VisibilityComponent>();
+    if (visibility && visibility->Active() && !visibility->Visible()) continue;
+    std::optional<engine::Vector2> point = ClickPoint(*object);
+    if (!point) continue;
+    _status = "taps " + object->GetSceneObject().Name();
+    ClickAt(*point);
+    Wait(kActionFrames);
+    return true;
+  }
+  return false;
+}
+
+bool AutoplayBot::UseBonus() {
+  for (auto* button : engine::World::Current()->FindObjectsOfType<::Level::Bonuses::BonusButton>()) {
+    if (!button->Ready() || !button->Bonus() || !button->Bonus()->CostsAvailable()) continue;
+    _status = "uses the bonus " + button->Bonus()->Name();
+    ClickAt(Centre(engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect()));
+    Wait(kActionFrames);
+    return true;
+  }
+  return false;
 }
 
 bool AutoplayBot::PickFromRing() {

@@ -20,8 +20,9 @@ namespace Level::Autoplay {
 
 // A bot that plays through the same input path as a person: it moves the pointer, clicks level
 // objects and picks ring-menu buttons by clicking them; on the win window it presses the button
-// back to the map, it reads and closes the briefing, dialogs, tutorial steps and achievements, orders only what
-// a tutorial step allows, and on the map it double-clicks the selected level. Its decisions come from
+// back to the map, it reads and closes the briefing, dialogs, tutorial steps and achievements, orders
+// only what a tutorial step allows, and on the map it double-clicks the selected level. It uses every
+// bonus button as soon as it is ready. Its decisions come from
 // AutoplayStrategy. It survives scene loads so that it can play a campaign.
 class AutoplayBot : public engine::Behaviour {
  public:
@@ -54,6 +55,10 @@ class AutoplayBot : public engine::Behaviour {
   bool PlayMap();
   void OrderNext();
   bool PickFromRing();
+  // Taps an object that click damage breaks; true when it did.
+  bool StrikeDamageable();
+  // Clicks a ready bonus button whose bonus the stock can pay for, as a person would.
+  bool UseBonus();
   // Queues a move to the point, then a click there in the following frame.
   void ClickAt(engine::Vector2 screen, bool twice = false);
   // Holds the map's scroll arrow towards a button outside the part of the map between the arrows;

@@ -12,6 +12,7 @@
 #include "Game/Level/LevelGoal.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
+#include "Vantor/Game/LevelObject/Components/Visibility/VisibilityComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/LevelObject/LevelObjectState.h"
 #include "Vantor/Game/LevelObject/LevelObjectStateTrigger.h"
@@ -230,6 +231,11 @@ std::vector<AutoplayOrder> AutoplayStrategy::Candidates() const {
   std::vector<const Resource*> lackedByGoals;
   for (Object* object : level->LevelObjects()) {
     if (!object || !object->IsActiveAndEnabled() || !object->CurrentState() || Busy(*object, *manager)) continue;
+    // What lies in darkness cannot be ordered (the context menu refuses it) until a light reaches it.
+    if (const auto* visibility = object->GetSceneObject().GetComponent<Vantor::Game::LevelObject::Components::Visibility::VisibilityComponent>();
+        visibility && visibility->Active() && !visibility->Visible()) {
+      continue;
+    }
     const bool opensPath = OpensPath(*object);
     const bool servesLater = std::any_of(goals.begin(), goals.end(), [object](const BaseTrigger* goal) { return ServesLater(goal, *object); });
     const bool servesNow = std::any_of(object->CurrentState()->Tasks().begin(), object->CurrentState()->Tasks().end(),

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Game/Level/ContextMenu/ContextMenuEvent.h"
+#include "Vantor/Game/LevelObject/Components/Visibility/VisibilityComponent.h"
 #include "Game/Level/ContextMenu/ContextMenuItem.h"
 #include "Game/Level/ContextMenu/IBlockedPathDisplay.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
@@ -157,6 +158,13 @@ bool ContextMenu::PointerInLight() const {
   return false;
 }
 
+bool ContextMenu::HiddenByVisibilityAreas(const LevelObject& levelObject) {
+  // An object that the level's visibility areas keep hidden is in darkness too, lit colliders or not.
+  const auto* visibility =
+      levelObject.GetSceneObject().GetComponent<Vantor::Game::LevelObject::Components::Visibility::VisibilityComponent>();
+  return visibility && visibility->Active() && !visibility->Visible();
+}
+
 void ContextMenu::UpdateClickOnMouse() {
   const engine::Vector2 point = LevelPlatform::ScreenToWorldPoint(engine::Input::MousePosition());
   clickOnMouse = false;
@@ -168,7 +176,7 @@ void ContextMenu::UpdateClickOnMouse() {
 }
 
 void ContextMenu::HandlePress(LevelObject& levelObject) {
-  if (!_darkColliders.empty() && !PointerInLight()) {
+  if ((!_darkColliders.empty() && !PointerInLight()) || HiddenByVisibilityAreas(levelObject)) {
     MenuTooltip::ShowMessage(levelObject, "ObjectInDark");
     return;
   }

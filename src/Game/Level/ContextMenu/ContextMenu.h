@@ -138,6 +138,7 @@ class ContextMenu : public ::Vantor::Utils::Singleton::SceneSingleton<ContextMen
   ::Vantor::Game::NavGraph::NavGraphPoint* FindBasePoint();
   bool ReachableFromBase(WorkComponent& workComponent);
   bool PointerInLight() const;
+  static bool HiddenByVisibilityAreas(const LevelObject& levelObject);
   void UpdateClickOnMouse();
   void AlignInsideCanvas();
   void ReleaseBlockedTask(std::size_t index);

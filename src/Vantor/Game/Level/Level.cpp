@@ -5,6 +5,7 @@
 
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Bonuses/LevelResourceFreezeBonus.h"
 #include "Vantor/Game/Bonuses/LevelTimeBonus.h"
 #include "Vantor/Game/Bonuses/LevelTimeSpeedBonus.h"
@@ -80,6 +81,9 @@ void Level::OnDestroyed() {
   }
   engine::Time::SetTimeScale(1.0f);
   if (_levelConfig) _levelConfig->Stop();
+  // Bonus assets outlive the level; their timers were this level's and end with it.
+  for (Bonuses::Bonus* bonus : _bonuses) bonus->ForgetTimer();
+  _bonuses.clear();
 }
 
 void Level::SetStarted(bool started) {

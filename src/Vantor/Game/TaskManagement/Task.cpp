@@ -2,6 +2,8 @@
 
 #include "Vantor/Game/Bonuses/TaskCostReduceBonus.h"
 #include "Vantor/Game/Level/Level.h"
+#include "Vantor/Game/LevelObject/Components/TaskCostModifier/TaskCostModifierComponent.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
 #include "engine/content/Registration.h"
 
 namespace Vantor::Game::TaskManagement {
@@ -16,7 +18,7 @@ void Task::Describe(engine::TypeDescription<Task>& d) {
   d.Optional("targetInstanceId", &Task::_targetInstanceId);
 }
 
-const std::vector<TaskCost>& Task::GetCurrentCosts(const LevelObject::LevelObject*) const {
+const std::vector<TaskCost>& Task::GetCurrentCosts(const LevelObject::LevelObject* targetLevelObject) const {
   float modifier = 1.0f;
   if (const auto* level = Level::Level::ExistingInstance()) {
     for (const auto* bonus : level->GetBonuses<Bonuses::TaskCostReduceBonus>()) {
@@ -25,8 +27,14 @@ const std::vector<TaskCost>& Task::GetCurrentCosts(const LevelObject::LevelObjec
   }
   _currentTaskCosts.clear();
   for (const TaskCost& cost : _taskCostsNew) _currentTaskCosts.emplace_back(cost, modifier);
-  // Costs added by a cost-modifier component on the target object join here once that component
-  // kind exists; an object without one adds nothing.
+  // Costs that areas added to the target object come after the task's own; bonuses reduce them too.
+  // An object without a cost-modifier component adds nothing.
+  if (targetLevelObject) {
+    if (const auto* modifierComponent =
+            targetLevelObject->GetSceneObject().GetComponent<LevelObject::Components::TaskCostModifier::TaskCostModifierComponent>()) {
+      for (const TaskCost& cost : modifierComponent->AdditionalTaskCosts()) _currentTaskCosts.emplace_back(cost, modifier);
+    }
+  }
   return _currentTaskCosts;
 }
 

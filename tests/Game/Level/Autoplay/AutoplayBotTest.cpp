@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
@@ -14,6 +15,7 @@
 #include "Game/Presentation/MovableCamera.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
@@ -103,6 +105,37 @@ TEST(AutoplayBotTest, DragsTheViewTowardsAnObjectBeyondThePicture) {
   EXPECT_GT(camera->GetTransform().Position().x, startX + 1.0f);
 }
 
+// Each bonus button the bot clicks; its clicks go through the pointer, as a person's do.
+struct UsedBonuses {
+  UsedBonuses() { EventManager::Instance()->AddEventListener<Level::Bonuses::BonusButtonEvent>(this, &UsedBonuses::OnButton); }
+  ~UsedBonuses() {
+    if (auto* bus = EventManager::ExistingInstance()) {
+      bus->RemoveEventListener<Level::Bonuses::BonusButtonEvent>(this, &UsedBonuses::OnButton);
+    }
+  }
+  void OnButton(const Level::Bonuses::BonusButtonEvent& event) {
+    if (event.EventSubtype() == Level::Bonuses::BonusButtonEventType::BonusActivated) names.push_back(event.Target()->Name());
+  }
+  std::vector<std::string> names;
+};
+
+// On these levels the bonus the level shows decides the third star; the bot clicks it when ready.
+TEST(AutoplayBotTest, ClicksTheReadyBonusButtonsAndEarnsTheStarTheyDecide) {
+  for (const auto& [scene, bonus] : std::vector<std::pair<std::string, std::string>>{{"Level 3", "SlowTime"}, {"Level 5", "Rewind"}}) {
+    SCOPED_TRACE(scene);
+    gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+    ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(scene));
+    UsedBonuses used;
+    auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+    for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+    ASSERT_TRUE(bot->Finished()) << bot->Status();
+    ASSERT_FALSE(used.names.empty());
+    EXPECT_EQ(used.names.front(), bonus);
+    EXPECT_LT(bot->Results().front().levelTime, run.GameLevel()->GameConfig()->ThreeStarsTime());
+    EXPECT_EQ(bot->Results().front().stars, 3);
+  }
+}
+
 TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
@@ -120,9 +153,9 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   std::vector<std::string> buttons;
   for (const Map::LevelButton* button : map->LevelButtons()) buttons.push_back(button->LevelScene());
   EXPECT_EQ(played, buttons);
-  // All eleven levels of the campaign, the bonus level last: winning Level 10 hands over its key.
+  // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
-                                          "Level 7", "Level 8", "Level 9", "Level 10", "Bonus Level 1"};
+                                          "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Bonus Level 1"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
@@ -132,7 +165,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 10; ++level) {
+  for (int level = 1; level <= 14; ++level) {
     Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
     result.SetComplete(true);
     result.SetStarsCount(2);
@@ -140,9 +173,12 @@ TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   run.Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(run.world.LoadSceneNow("Map"));
   for (int frame = 0; frame < 5; ++frame) run.world.Step();
-  // The map opens on Level 10; the bonus island lies beyond the right edge of the screen.
+  // The map opens on the last level; scrolled back to its start, the bonus island lies beyond the
+  // right edge of the screen.
   auto* view = run.world.FindObjectOfType<engine::ui::ScrollRect>();
   ASSERT_NE(view, nullptr);
+  view->SetNormalizedPosition({0.0f, view->NormalizedPosition().y});
+  run.world.Step();
   const float opened = view->NormalizedPosition().x;
   engine::SceneObject* bonus = run.world.Find("Bonus Level 1 button");
   ASSERT_NE(bonus, nullptr);

@@ -43,11 +43,11 @@ class BaseComponent : public engine::Behaviour, public IBaseComponent {
 
   void OnCreated() override { _levelObject = GetSceneObject().template GetComponent<Vantor::Game::LevelObject::LevelObject>(); }
   void OnEnabled() override {
-    Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
+    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
   }
   void OnDisabled() override {
     if (_active) Deactivate();
-    if (auto* bus = Common::Events::EventManager::ExistingInstance()) {
+    if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
       bus->RemoveEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
     }
   }

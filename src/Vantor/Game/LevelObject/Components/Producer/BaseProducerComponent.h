@@ -76,7 +76,7 @@ class BaseProducerComponent : public BaseComponent<T, BaseProducerComponentState
     auto* level = Level::Level::ExistingInstance();
     if (level && level->Started()) {
       StartProducing();
-    } else if (auto* bus = Common::Events::EventManager::ExistingInstance(); bus && !_listeningLevel) {
+    } else if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance(); bus && !_listeningLevel) {
       bus->template AddEventListener<Level::LevelEvent>(this, &BaseProducerComponent::OnLevelEvent);
       _listeningLevel = true;
     }
@@ -115,7 +115,7 @@ class BaseProducerComponent : public BaseComponent<T, BaseProducerComponentState
   }
   void StopListeningLevel() {
     if (!_listeningLevel) return;
-    if (auto* bus = Common::Events::EventManager::ExistingInstance()) {
+    if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
       bus->template RemoveEventListener<Level::LevelEvent>(this, &BaseProducerComponent::OnLevelEvent);
     }
     _listeningLevel = false;

@@ -20,7 +20,7 @@
 
 namespace Vantor::Game::LevelObject::Components::Runner {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using Speed = Bonuses::LevelObjectBonuses::Speed::RunnerSpeedBonus;
 
 void RunnerComponentState::Describe(engine::TypeDescription<RunnerComponentState>& d) {

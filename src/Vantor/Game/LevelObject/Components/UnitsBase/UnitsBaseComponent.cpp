@@ -9,7 +9,7 @@
 
 namespace Vantor::Game::LevelObject::Components::UnitsBase {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using Runner::RunnerComponentEventType;
 
 void UnitsBaseComponentState::Describe(engine::TypeDescription<UnitsBaseComponentState>& d) {

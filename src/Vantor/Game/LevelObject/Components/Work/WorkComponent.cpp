@@ -28,7 +28,7 @@
 
 namespace Vantor::Game::LevelObject::Components::Work {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using TaskManagement::TaskManagerEventType;
 using Worker::WorkerComponentEventType;
 using SpeedBonus = Bonuses::LevelObjectBonuses::Speed::WorkSpeedBonus;
@@ -309,7 +309,8 @@ engine::Routine WorkComponent::PerformWork() {
     }
     UpdateProgressParameter();
     EventManager::Instance()->DispatchEvent(WorkComponentEvent(WorkComponentEventType::WorkProgress, this));
-    if (WorkProgress >= 1.0f) break;
+    // Every step is followed by its wait, the last one too: the work completes one step's wait
+    // after the progress report that reached 1, so the bar is seen full before the object changes.
     co_await engine::Seconds(kStepSeconds);
   }
   FinishWork();

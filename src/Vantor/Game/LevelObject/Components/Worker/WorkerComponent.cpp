@@ -15,7 +15,7 @@
 
 namespace Vantor::Game::LevelObject::Components::Worker {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using Speed = Bonuses::LevelObjectBonuses::Speed::WorkerSpeedBonus;
 
 void WorkerComponentState::Describe(engine::TypeDescription<WorkerComponentState>& d) {

@@ -47,7 +47,7 @@ Vantor::Game::LevelObject::LevelObject* WorkerComponentTrigger::GetEventLevelObj
   return event && event->Target() ? event->Target()->LevelObject() : nullptr;
 }
 
-std::unique_ptr<Common::Triggers::ITriggerHandler> WorkerComponentTrigger::MakeHandler(
+std::unique_ptr<::Vantor::Common::Triggers::ITriggerHandler> WorkerComponentTrigger::MakeHandler(
     Vantor::Game::LevelObject::LevelObject* levelObject) const {
   return std::make_unique<WorkerComponentTriggerHandler>(NeededCount(), EventType(), this, levelObject);
 }

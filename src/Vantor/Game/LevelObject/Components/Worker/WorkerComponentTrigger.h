@@ -27,7 +27,7 @@ class WorkerComponentTrigger
   Vantor::Game::LevelObject::LevelObject* GetEventLevelObject(const WorkerComponentEvent* event) const override;
 
  protected:
-  std::unique_ptr<Common::Triggers::ITriggerHandler> MakeHandler(
+  std::unique_ptr<::Vantor::Common::Triggers::ITriggerHandler> MakeHandler(
       Vantor::Game::LevelObject::LevelObject* levelObject) const override;
 
  private:

@@ -131,12 +131,31 @@ TEST_F(WorkComponentTest, WorkWithoutWorkersRunsOnActivationAndCompletesNoTask) 
   EXPECT_TRUE(tasks.subtypes.empty());
 }
 
-TEST_F(WorkComponentTest, AWorkTimeOfZeroCompletesAtTheFirstStep) {
-  Build(Site(R"({"levelObjectStatesList": ["Work"], "stateType": "WorkStartsWithOneWorker", "workTime": 0})") + Statues(1));
+TEST_F(WorkComponentTest, AWorkTimeOfZeroReachesOneAtTheFirstStepAndCompletesAfterItsWait) {
+  // "Half" is listed too, so that the progress trigger's state change does not end the work early.
+  Build(Site(R"({"levelObjectStatesList": ["Work", "Half"], "stateType": "WorkStartsWithOneWorker", "workTime": 0})") + Statues(1));
   Order("One", 1);
   Arrive("S0");
   EXPECT_GE(Work().WorkProgress, 1.0f);
+  EXPECT_FALSE(Manager().TasksQueue().empty());
+  Seconds(0.12f);
   EXPECT_TRUE(Manager().TasksQueue().empty());
+}
+
+TEST_F(WorkComponentTest, WorkCompleteComesOneStepWaitAfterTheProgressReportThatReachesOne) {
+  Build(Site(R"({"levelObjectStatesList": ["Work", "Half"], "stateType": "WorkStartsWithoutWorkers", "workTime": 1})"));
+  leveltest::EventLog<WorkComponentEvent> work;
+  const auto completes = [&] {
+    return std::count(work.subtypes.begin(), work.subtypes.end(), WorkComponentEventType::WorkComplete);
+  };
+  Seconds(0.95f);
+  ASSERT_LT(Work().WorkProgress, 1.0f);
+  while (Work().WorkProgress < 1.0f) world->Frames(1);
+  EXPECT_EQ(completes(), 0);
+  Seconds(0.08f);
+  EXPECT_EQ(completes(), 0);
+  Seconds(0.04f);
+  EXPECT_EQ(completes(), 1);
 }
 
 TEST_F(WorkComponentTest, ContentWarnsAboutAWorkTimeOfZero) {

@@ -15,7 +15,7 @@
 
 namespace Vantor::Game::LevelObject::Components::Producer::ObjectProducer {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using SpeedBonus = Bonuses::LevelObjectBonuses::Speed::ObjectProducerSpeedBonus;
 
 namespace {

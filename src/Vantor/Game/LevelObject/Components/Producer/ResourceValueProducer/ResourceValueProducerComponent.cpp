@@ -6,7 +6,7 @@
 
 namespace Vantor::Game::LevelObject::Components::Producer::ResourceValueProducer {
 
-using Common::Events::EventManager;
+using ::Vantor::Common::Events::EventManager;
 using SpeedBonus = Bonuses::LevelObjectBonuses::Speed::ResourceValueProducerSpeedBonus;
 
 void ResourceValueProducerComponent::Describe(engine::TypeDescription<ResourceValueProducerComponent>& d) {
