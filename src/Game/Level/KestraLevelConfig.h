@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/Level/Dialogs/Dialog.h"
 #include "Game/Level/LevelGoal.h"
+#include "Game/Level/Tutorial/Tutorial.h"
 #include "Vantor/Common/Triggers/BaseTrigger.h"
 #include "Vantor/Game/Level/LevelConfig.h"
 #include "Vantor/Game/Resources/ResourceValue.h"
@@ -51,6 +53,8 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   float OneStarTime() const { return _oneStarTime; }
   const std::vector<LevelGoal>& Goals() const { return _winConditions; }
   const std::vector<LevelGoal>& BonusGoals() const { return _bonusTaskTrigger; }
+  std::vector<Dialogs::Dialog>& DialogList() { return _dialogs; }
+  std::vector<Tutorial::Tutorial>& TutorialList() { return _tutorials; }
   const std::vector<const ::Vantor::Game::Bonuses::Bonus*>& RestrictedBonuses() const { return _restrictedBonuses; }
   const BaseTrigger* LevelStartTrigger() const { return _levelStartTrigger; }
   const BaseTrigger* LevelEndTrigger() const { return _levelEndTrigger; }
@@ -78,8 +82,8 @@ class KestraLevelConfig : public ::Vantor::Game::Level::LevelConfig {
   std::vector<LevelGoal> _winConditions;
   std::vector<LevelGoal> _bonusTaskTrigger;
   std::vector<const ::Vantor::Game::Bonuses::Bonus*> _restrictedBonuses;
-  std::vector<LevelCondition> _dialogs;
-  std::vector<LevelCondition> _tutorials;
+  std::vector<Dialogs::Dialog> _dialogs;
+  std::vector<Tutorial::Tutorial> _tutorials;
   const BaseTrigger* _levelStartTrigger = nullptr;
   const BaseTrigger* _levelEndTrigger = nullptr;
   const BaseTrigger* _showClickToStartTrigger = nullptr;

@@ -363,6 +363,12 @@ void Tooltip::Show(const std::string& localizationKey, engine::SceneObject& obj)
          OnScreenCanvas(obj), kMapDelay);
 }
 
+void Tooltip::Show(::Meta::Achievements achievement, engine::SceneObject& obj) {
+  // An achievement's name is read in passing: it shows for a second.
+  ShowAt(LocalizationManager::GetString(::Meta::AchievementName(achievement)),
+         obj.GetTransform().Position() + kAboveTarget, OnScreenCanvas(obj), 1.0f);
+}
+
 void Tooltip::Show(const std::string& description, const std::string& lvlName, engine::SceneObject& obj) {
   const std::string text = LocalizationManager::GetString(description) + " " + std::to_string(GetSceneNumber(lvlName));
   ShowAt(text, obj.GetTransform().Position() + kAboveTarget, OnScreenCanvas(obj), kMapDelay);

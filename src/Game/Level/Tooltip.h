@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Meta/Achievements.h"
 #include "Vantor/Game/Level/LevelEvent.h"
 #include "Vantor/Game/Level/LevelMouseEvent.h"
 #include "Vantor/Utils/Singleton/SceneSingleton.h"
@@ -68,6 +69,8 @@ class Tooltip : public ::Vantor::Utils::Singleton::SceneSingleton<Tooltip> {
             bool refreshOnly = false);
   // A localized key over a scene object of the map or a meta screen, for ten seconds.
   void Show(const std::string& localizationKey, engine::SceneObject& obj);
+  // An achievement's localized name over `obj`, for one second.
+  void Show(::Meta::Achievements achievement, engine::SceneObject& obj);
   // A localized description, a space and the level number of `lvlName` over `obj`, for ten seconds.
   void Show(const std::string& description, const std::string& lvlName, engine::SceneObject& obj);
   // A localized description at the pointer, for one second.

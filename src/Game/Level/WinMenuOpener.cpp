@@ -2,6 +2,8 @@
 
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/WinMenu.h"
+#include "Game/Meta/AchievementCounter.h"
+#include "engine/World.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Registration.h"
@@ -23,6 +25,8 @@ void WinMenuOpener::OnDestroyed() {
 }
 
 void WinMenuOpener::OnLevelCompleted(int starsCount) {
+  // The scene's achievement counter shows its pop-ups first and then opens the win window itself.
+  if (GetSceneObject().GetWorld().FindObjectOfType<::Meta::AchievementCounter>()) return;
   if (auto* menu = GetSceneObject().GetComponent<WinMenu>()) menu->Show(starsCount);
 }
 

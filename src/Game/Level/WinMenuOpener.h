@@ -6,7 +6,7 @@
 namespace Level {
 
 // Opens the win window of its object with the stars as soon as the level is scored
-// (KestraLevel::LevelCompletedHandler). It stands where the achievement counter will be: that one
+// (KestraLevel::LevelCompletedHandler), unless the scene has an achievement counter: that one
 // shows its own windows first and then opens the win window itself.
 class WinMenuOpener : public engine::Behaviour {
  public:

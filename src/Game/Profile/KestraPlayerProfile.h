@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Meta/Achievements.h"
 #include "Game/Profile/EquipPart.h"
 #include "Game/Profile/LevelResult.h"
 #include "Vantor/Common/Profiles/PlayerProfile.h"
@@ -51,6 +52,9 @@ class KestraPlayerProfile : public Vantor::Common::Profiles::PlayerProfile {
 
   std::int32_t GetAchievementsCount() const { return static_cast<std::int32_t>(_achievements.size()); }
   bool IsAchievementComplete(std::string_view achievementName) const;
+  bool IsAchievementComplete(::Meta::Achievements achievement) const {
+    return IsAchievementComplete(::Meta::AchievementName(achievement));
+  }
   void CompleteAchievement(std::string_view achievementName);
   const std::vector<std::string>& Achievements() const { return _achievements; }
 

@@ -4,6 +4,7 @@
 
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/ContextMenu/ContextMenu.h"
+#include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Level/Bonuses/BonusButton.h"
 #include "Game/Level/KestraLevel.h"
@@ -45,6 +46,19 @@ engine::ui::Button* ButtonCalling(const std::string& method) {
   return nullptr;
 }
 
+// The active, interactable button whose click calls this method of this component.
+engine::ui::Button* ButtonCalling(const std::string& component, const std::string& method) {
+  for (engine::ui::Button* button : engine::World::Current()->FindObjectsOfType<engine::ui::Button>()) {
+    if (!button->IsActiveAndEnabled() || !button->Interactable()) continue;
+    const auto& calls = button->OnClick().Calls();
+    if (std::any_of(calls.begin(), calls.end(),
+                    [&](const auto& call) { return call.component == component && call.method == method; })) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 engine::Vector2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f}; }
 
 // Sample points of a collider's shape, its centre first.
@@ -68,7 +82,35 @@ std::vector<engine::Vector2> SamplePoints(const engine::Collider2D& collider) {
 
 }  // namespace
 
-void AutoplayBot::OnCreated() { GetSceneObject().SetSurviveSceneLoads(); }
+void AutoplayBot::OnCreated() {
+  GetSceneObject().SetSurviveSceneLoads();
+  // The bot plays as a player made in the main menu does: with the level tutorials on.
+  if (auto* player = ActivePlayer(); player && player->GetLevelResults().empty()) {
+    player->SavePersistentResourceCount("tutorial", 1.0f);
+  }
+}
+
+bool AutoplayBot::ReadStory() {
+  // What a person reads first and clicks away: an achievement won, the briefing, a dialog, a
+  // tutorial step's button.
+  static const std::pair<const char*, const char*> kStoryButtons[] = {
+      {"AchievementWindow", "Close"}, {"Briefing", "Close"}, {"DialogsUI", "Hide"}, {"TutorialUI", "HideTutorial"}};
+  for (const auto& [component, method] : kStoryButtons) {
+    engine::ui::Button* button = ButtonCalling(component, method);
+    if (!button) continue;
+    // A window still opening is not yet clickable where it will be.
+    engine::Rect rect = engine::ui::RectTransform::Of(button->GetSceneObject()).WorldRect();
+    if (rect.width <= 1.0f || rect.height <= 1.0f) {
+      Wait(kActionFrames);
+      return true;
+    }
+    _status = std::string("reads and closes the ") + component;
+    ClickAt(Centre(rect));
+    Wait(kActionFrames * 2);
+    return true;
+  }
+  return false;
+}
 
 void AutoplayBot::OnFrame() {
   if (_finished) return;
@@ -90,6 +132,7 @@ void AutoplayBot::OnFrame() {
 
 void AutoplayBot::PlayLevel() {
   KestraLevel* level = KestraLevel::ExistingInstance();
+  if (ReadStory()) return;
   if (!level->Started()) {
     _status = "waiting for the level to start";
     // A level started by a button: press it as a person would.
@@ -162,6 +205,8 @@ void AutoplayBot::OrderNext() {
   for (const AutoplayOrder& order : strategy.Candidates()) {
     LevelObject* target = order.target.Get();
     if (!target || !order.task) continue;
+    // While a tutorial step names tasks, the context menu takes no others.
+    if (!::Level::ContextMenu::ITutorialTaskLock::Allows(order.task)) continue;
     std::optional<engine::Vector2> point = ClickPoint(*target);
     if (!point) {
       if (PanTowards(*target)) {
@@ -198,6 +243,8 @@ bool AutoplayBot::LeaveLevel() {
     _finished = true;
     return true;
   }
+  // The achievements won pop up before the win window.
+  if (ReadStory()) return true;
   _status = "leaves the win window for the map";
   if (auto* map = ButtonCalling("GoToTheMap")) {
     ClickAt(Centre(engine::ui::RectTransform::Of(map->GetSceneObject()).WorldRect()));

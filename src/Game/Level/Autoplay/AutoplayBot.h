@@ -20,8 +20,9 @@ namespace Level::Autoplay {
 
 // A bot that plays through the same input path as a person: it moves the pointer, clicks level
 // objects and picks ring-menu buttons by clicking them; on the win window it presses the button
-// back to the map, and on the map it double-clicks the selected level. It uses every bonus
-// button as soon as it is ready. Its decisions come from
+// back to the map, it reads and closes the briefing, dialogs, tutorial steps and achievements, orders
+// only what a tutorial step allows, and on the map it double-clicks the selected level. It uses every
+// bonus button as soon as it is ready. Its decisions come from
 // AutoplayStrategy. It survives scene loads so that it can play a campaign.
 class AutoplayBot : public engine::Behaviour {
  public:
@@ -48,6 +49,8 @@ class AutoplayBot : public engine::Behaviour {
 
  private:
   void PlayLevel();
+  // Closes the briefing, the dialog or the tutorial step on screen; false when none is.
+  bool ReadStory();
   bool LeaveLevel();
   bool PlayMap();
   void OrderNext();

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Game/Level/ContextMenu/ContextMenu.h"
+#include "Game/Level/ContextMenu/ITutorialTaskLock.h"
+#include "Game/Level/Tutorial/Tutorial.h"
+#include "Game/Main/Options.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/TaskManagement/Task.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "../StoryWorld.h"
+
+namespace {
+
+using Level::ContextMenu::ITutorialTaskLock;
+using Vantor::Game::LevelObject::LevelObject;
+using Vantor::Game::TaskManagement::Task;
+using Vantor::Game::TaskManagement::TaskManager;
+
+LevelObject* TutorialObjectNamed(engine::World& world, const std::string& name) {
+  engine::SceneObject* object = world.Find(name);
+  return object ? object->GetComponent<LevelObject>() : nullptr;
+}
+
+const Task* TutorialTaskNamed(engine::World& world, const std::string& object, const std::string& task) {
+  LevelObject* levelObject = TutorialObjectNamed(world, object);
+  if (!levelObject || !levelObject->CurrentState()) return nullptr;
+  for (const Task* candidate : levelObject->CurrentState()->Tasks()) {
+    if (candidate->Name() == task) return candidate;
+  }
+  return nullptr;
+}
+
+// Level 1 up to its first tutorial step: the briefing read and both dialogs closed.
+void TutorialReachFirstStep(storytest::StoryWorld& game) {
+  ASSERT_TRUE(game.Build("Level 1"));
+  game.CloseBriefing();
+  ASSERT_EQ(game.Dialogs()->QueuedCount(), 2u);
+  game.Dialogs()->Hide();
+  game.Dialogs()->Hide();
+  game.Frames(2);
+}
+
+TEST(TutorialUITest, LevelOneTeachesStepByStepAndLocksTheTasksOfTheOpenStep) {
+  storytest::StoryWorld game;
+  TutorialReachFirstStep(game);
+  Level::Tutorial::TutorialUI* tutorial = game.Tutorial();
+  ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
+  EXPECT_EQ(tutorial->CurrentTutorial()->Text(), "tutorial_l1_camp");
+  // The camp step only shows: it has a close button, one arrow over the camp and no lock.
+  EXPECT_TRUE(tutorial->CloseButtonShown());
+  ASSERT_EQ(tutorial->PointedObjects().size(), 1u);
+  EXPECT_EQ(tutorial->PointedObjects()[0], TutorialObjectNamed(game.world, "Camp"));
+  EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
+  tutorial->HideTutorial();
+  game.Frames(2);
+
+  // The tree step allows only clearing the tree and has no close button.
+  ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
+  EXPECT_EQ(tutorial->CurrentTutorial()->Text(), "tutorial_l1_tree");
+  EXPECT_FALSE(tutorial->CloseButtonShown());
+  const Task* clearTree = TutorialTaskNamed(game.world, "Fallen tree", "ClearTree");
+  const Task* fetchWood = TutorialTaskNamed(game.world, "Camp", "FetchWood");
+  ASSERT_NE(clearTree, nullptr);
+  ASSERT_NE(fetchWood, nullptr);
+  EXPECT_TRUE(ITutorialTaskLock::Allows(clearTree));
+  EXPECT_FALSE(ITutorialTaskLock::Allows(fetchWood));
+  EXPECT_EQ(tutorial->CreatedArrowCount(), 1u);
+
+  // A click on the camp, whose tasks the step does not name, opens no menu and orders nothing.
+  // The camp's middle, (-6.5, 1.35) in the world, is 650 pixels left of the screen's centre.
+  game.Click({310.0f, 405.0f});
+  EXPECT_FALSE(Level::ContextMenu::ContextMenu::ExistingInstance()->IsOpen());
+  EXPECT_TRUE(TaskManager::Instance()->TasksQueue().empty());
+
+  // Clearing the tree closes the step; the goals step opens on the same completion.
+  auto* queued = TaskManager::Instance()->AddTask(TutorialObjectNamed(game.world, "Fallen tree"), clearTree);
+  ASSERT_NE(queued, nullptr);
+  TaskManager::Instance()->CompleteTask(*queued);
+  game.Frames(2);
+  ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
+  EXPECT_EQ(tutorial->CurrentTutorial()->Text(), "tutorial_l1_goals");
+  EXPECT_EQ(tutorial->CreatedArrowCount(), 0u);
+  EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
+  EXPECT_TRUE(game.world.Find("ArrowGoals") != nullptr);
+  tutorial->HideTutorial();
+  EXPECT_EQ(tutorial->CurrentTutorial(), nullptr);
+  EXPECT_EQ(game.world.Find("ArrowGoals"), nullptr);
+}
+
+TEST(TutorialUITest, WithTutorialsOffNoStepShowsAndNothingIsLocked) {
+  storytest::StoryWorld game(false);
+  TutorialReachFirstStep(game);
+  EXPECT_FALSE(game.Tutorial()->IsOn());
+  EXPECT_EQ(game.Tutorial()->CurrentTutorial(), nullptr);
+  EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
+  EXPECT_EQ(game.Tutorial()->CreatedArrowCount(), 0u);
+}
+
+TEST(TutorialUITest, SwitchingTutorialsOffInTheOptionsClosesTheOpenStepAndItsLock) {
+  storytest::StoryWorld game;
+  TutorialReachFirstStep(game);
+  game.Tutorial()->HideTutorial();
+  game.Frames(2);
+  ASSERT_NE(ITutorialTaskLock::Active(), nullptr);
+  Main::Options::TutorialChangeHandler().Raise(false);
+  EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
+  EXPECT_EQ(game.Tutorial()->CurrentTutorial(), nullptr);
+  EXPECT_EQ(game.Tutorial()->CreatedArrowCount(), 0u);
+}
+
+}  // namespace
