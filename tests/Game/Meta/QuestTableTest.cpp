@@ -34,11 +34,11 @@ const char* kQuestAssets = R"(
   {"id": "test/End", "type": "LevelTrigger", "eventType": "LevelFailed"},
   {"id": "test/Level", "type": "KestraLevelConfig", "levelEndTrigger": "test/End",
    "onLevelResources": [{"resource": "resources/Wood", "count": 3}]})";
-const char* kQuestObjects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]},
+const char* kQuestTableQuestObjects = R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]},
   {"name": "Woodcount", "components": [{"type": "QuestControllerResources", "quest": "test/Open", "targetResource": "resources/Wood"}]})";
 
 struct QuestTableWorld : storytest::StoryWorld {
-  QuestTableWorld() : StoryWorld(false, kQuestAssets, kQuestObjects) {
+  QuestTableWorld() : StoryWorld(false, kQuestAssets, kQuestTableQuestObjects) {
     built = Build("Test");
     Frames(2);
   }
