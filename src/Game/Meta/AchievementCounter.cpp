@@ -1,12 +1,19 @@
 #include "Game/Meta/AchievementCounter.h"
 
+#include "Game/Level/Puzzles/CombinationLock.h"
+#include "Game/Meta/MetaAbilityController.h"
+#include "Game/Meta/ShopWindow.h"
+
 #include <algorithm>
 
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/Puzzles/CombinationLock.h"
 #include "Game/Meta/AchievementWindowsController.h"
+#include "Game/Meta/MetaAbilityController.h"
 #include "Game/Meta/RewardTable.h"
+#include "Game/Meta/ShopWindow.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Resources/Resource.h"
@@ -63,13 +70,30 @@ void AchievementCounter::Listen() {
   _levelCompletedKey = ::Level::KestraLevel::LevelCompletedHandler.Add([self](int stars) {
     if (AchievementCounter* counter = self.Get()) counter->OnLevelCompleted(stars);
   });
+  // The shop, the worn sets and the combination lock report through their own callback lists.
+  _itemBoughtKey = ShopWindow::ItemBoughtHandler.Add([self]() {
+    if (AchievementCounter* counter = self.Get()) counter->OnItemBought();
+  });
+  _itemSelectedKey = ShopWindow::ItemSelectedHandler.Add([self](const EquipItem*) {
+    if (AchievementCounter* counter = self.Get()) counter->OnItemSelected();
+  });
+  _setEquipedKey = MetaAbilityController::SetEquipedHandler.Add([self]() {
+    if (AchievementCounter* counter = self.Get()) counter->OnFullSetEquipped();
+  });
+  _lockChangedKey = ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Add([self]() {
+    if (AchievementCounter* counter = self.Get()) counter->OnCombinationLockChanged();
+  });
 }
 
 void AchievementCounter::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (_levelCompletedKey != 0) ::Level::KestraLevel::LevelCompletedHandler.Remove(_levelCompletedKey);
-  _levelCompletedKey = 0;
+  if (_itemBoughtKey != 0) ShopWindow::ItemBoughtHandler.Remove(_itemBoughtKey);
+  if (_itemSelectedKey != 0) ShopWindow::ItemSelectedHandler.Remove(_itemSelectedKey);
+  if (_setEquipedKey != 0) MetaAbilityController::SetEquipedHandler.Remove(_setEquipedKey);
+  if (_lockChangedKey != 0) ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Remove(_lockChangedKey);
+  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = 0;
   if (auto* bus = EventManager::ExistingInstance()) {
     bus->RemoveEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
     bus->RemoveEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);

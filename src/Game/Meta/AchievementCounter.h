@@ -78,6 +78,10 @@ class AchievementCounter : public engine::Behaviour {
   int useCombinationLockCount = 0;
   bool _listening = false;
   int _levelCompletedKey = 0;
+  int _itemBoughtKey = 0;
+  int _itemSelectedKey = 0;
+  int _setEquipedKey = 0;
+  int _lockChangedKey = 0;
 };
 
 }  // namespace Meta

@@ -14,6 +14,9 @@
 #include "Game/Meta/AchievementCounter.h"
 #include "Game/Meta/AchievementWindow.h"
 #include "Game/Meta/AchievementWindowsController.h"
+#include "Game/Meta/MetaAbilityController.h"
+#include "Game/Meta/ShopWindow.h"
+#include "Game/Level/Puzzles/CombinationLock.h"
 #include "Game/Meta/RewardTable.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Resources/Resource.h"
@@ -145,6 +148,30 @@ TEST(AchievementCounterTest, TheOtherCountsWinAtExactlyTheirNumbers) {
   counter->OnRunningUnitsGoal();
   EXPECT_TRUE(game.Has(Achievements::EQUIP_FULL_SET));
   EXPECT_TRUE(game.Has(Achievements::RUNNING_UNIT_3));
+}
+
+// The shop, the worn sets and the combination lock reach the counter through their callback lists.
+TEST(AchievementCounterTest, TheShopTheSetsAndTheLockReportThroughTheirHandlers) {
+  AchievementCounterWorld game(100.0f, false, 0, false);
+  ASSERT_TRUE(game.built);
+  auto* counter = game.world.FindObjectOfType<AchievementCounter>();
+  ASSERT_NE(counter, nullptr);
+  game.Player()->SetBougthItems(3);
+  Meta::ShopWindow::ItemBoughtHandler.Raise();
+  EXPECT_EQ(game.Player()->BougthItems(), 4);
+  Meta::ShopWindow::ItemBoughtHandler.Raise();
+  EXPECT_TRUE(game.Has(Achievements::BUY_ITEMS_5));
+  Meta::MetaAbilityController::SetEquipedHandler.Raise();
+  EXPECT_TRUE(game.Has(Achievements::EQUIP_FULL_SET));
+  Level::Puzzles::CombinationLock::ChangeNumberHandler.Raise();
+  Level::Puzzles::CombinationLock::ChangeNumberHandler.Raise();
+  EXPECT_EQ(counter->UseCombinationLockCount(), 2);
+  // A counter that is gone hears nothing more.
+  game.world.Destroy(&counter->GetSceneObject());
+  game.Frames(1);
+  Level::Puzzles::CombinationLock::ChangeNumberHandler.Raise();
+  Meta::ShopWindow::ItemBoughtHandler.Raise();
+  EXPECT_EQ(game.Player()->BougthItems(), 5);
 }
 
 // The state of the profile and the level when it is scored, and what that wins.

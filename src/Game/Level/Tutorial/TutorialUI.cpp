@@ -5,6 +5,7 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/Tooltip.h"
+#include "Game/Presentation/MovableCamera.h"
 #include "Game/Level/Tutorial/Tutorial.h"
 #include "Game/Level/Tutorial/TutorialEvent.h"
 #include "Game/Main/Options.h"
@@ -162,6 +163,8 @@ void TutorialUI::OnLevelConditionEvent(const LevelConditionEvent& event) {
 
 void TutorialUI::ShowTutorial(Tutorial& tutorial) {
   if (!KestraLevel::ExistingInstance()) return;
+  // The step's arrows point at places of the start view: the camera goes back there first.
+  if (::Presentation::MovableCamera* view = ::Presentation::MovableCamera::Find()) view->Reset();
   HideAllContent();
   StopCloseTrigger();
   if (Tooltip* tooltip = Tooltip::ExistingInstance()) tooltip->ForceHide();

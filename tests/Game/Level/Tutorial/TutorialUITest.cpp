@@ -6,6 +6,8 @@
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/Tutorial/Tutorial.h"
 #include "Game/Main/Options.h"
+#include "Game/Presentation/MovableCamera.h"
+#include "engine/render/Camera.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
@@ -108,6 +110,33 @@ TEST(TutorialUITest, SwitchingTutorialsOffInTheOptionsClosesTheOpenStepAndItsLoc
   EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
   EXPECT_EQ(game.Tutorial()->CurrentTutorial(), nullptr);
   EXPECT_EQ(game.Tutorial()->CreatedArrowCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A step's arrows point at places of the start view: a zoomed and panned camera goes back there
+// when the next step opens.
+TEST(TutorialUITest, AStepOpeningPutsTheCameraBackToItsStartView) {
+  storytest::StoryWorld game;
+  TutorialReachFirstStep(game);
+  auto* view = Presentation::MovableCamera::Find();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsInited());
+  engine::Camera* camera = view->GetCamera();
+  const float startSize = camera->OrthographicSize();
+  const engine::Vector3 startPos = camera->GetTransform().Position();
+  view->ZoomIn();
+  view->MoveRight(1.0f);
+  ASSERT_LT(camera->OrthographicSize(), startSize);
+  game.Tutorial()->HideTutorial();
+  game.Frames(2);
+  ASSERT_NE(game.Tutorial()->CurrentTutorial(), nullptr);
+  EXPECT_EQ(game.Tutorial()->CurrentTutorial()->Text(), "tutorial_l1_tree");
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), startSize);
+  EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, startPos.x);
+  EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, startPos.y);
 }
 
 }  // namespace
