@@ -1,10 +1,11 @@
-// The shipped main menu's language flags: each shipped language has one, and clicking it rebuilds
-// the menu in that language and remembers the choice.
+// The shipped main menu's language flags, on the menu and in the options: each shipped language has
+// one, and clicking it rebuilds the menu in that language and remembers the choice.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Game/Main/MenuWorld.h"
+#include "Game/Main/Options.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
@@ -31,14 +32,21 @@ TEST(MainMenuLanguagesTest, EveryShippedLanguageHasItsFlag) {
     const char* object;
     const char* sprite;
   };
-  for (const Flag& flag : {Flag{"English", "sprites/Main/FlagEn"}, Flag{"German", "sprites/Main/FlagDe"},
-                           Flag{"French", "sprites/Main/FlagFr"}}) {
-    auto* button = game.Component<engine::ui::Button>(flag.object);
-    ASSERT_NE(button, nullptr) << flag.object;
-    EXPECT_EQ(button->GetImage()->GetSprite()->Id(), flag.sprite) << flag.object;
-    EXPECT_EQ(button->GetSpriteState().highlightedSprite->Id(), std::string(flag.sprite) + "Lit") << flag.object;
-    // The menu opens in English: only that flag cannot be pressed.
-    EXPECT_EQ(button->Interactable(), std::string(flag.object) != "English") << flag.object;
+  // The options' flags are dressed when the window first opens.
+  game.Component<Main::Options>("Options")->Show();
+  game.Settle();
+  for (const std::string where : {"", "Options"}) {
+    for (const Flag& flag : {Flag{"English", "sprites/Main/FlagEn"}, Flag{"German", "sprites/Main/FlagDe"},
+                             Flag{"French", "sprites/Main/FlagFr"}}) {
+      const std::string name = where + flag.object;
+      auto* button = game.Component<engine::ui::Button>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_EQ(button->GetImage()->GetSprite()->Id(), flag.sprite) << name;
+      ASSERT_NE(button->GetSpriteState().highlightedSprite, nullptr) << name;
+      EXPECT_EQ(button->GetSpriteState().highlightedSprite->Id(), std::string(flag.sprite) + "Lit") << name;
+      // The menu opens in English: only that flag cannot be pressed.
+      EXPECT_EQ(button->Interactable(), std::string(flag.object) != "English") << name;
+    }
   }
 }
 
@@ -58,7 +66,10 @@ TEST(MainMenuLanguagesTest, TheFrenchFlagRebuildsTheMenuInFrench) {
   EXPECT_FALSE(game.Component<engine::ui::Button>("French")->Interactable());
   EXPECT_TRUE(game.Component<engine::ui::Button>("English")->Interactable());
 
-  game.Component<engine::ui::Button>("English")->Press();
+  // The options offer the same choice.
+  game.Component<Main::Options>("Options")->Show();
+  game.Settle();
+  game.Component<engine::ui::Button>("OptionsEnglish")->Press();
   game.Frames(30);
   EXPECT_EQ(engine::Settings::GetString("Languege", ""), "English");
   EXPECT_EQ(MainMenuLanguagesGreeting(game), "Hello, Ann! Not you? Change player");
