@@ -29,8 +29,7 @@ EventManager::Chain& EventManager::Writable(Slot& slot) {
   return *slot;
 }
 
-void EventManager::EndDelivery(Chain& chain) {
-  if (--chain.deliveries > 0 || !chain.retired) return;
+void EventManager::ForgetRetired(Chain& chain) {
   std::erase_if(_retired, [&chain](const Slot& retired) { return retired.get() == &chain; });
 }
 

@@ -53,8 +53,12 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   void DropGoneListener(const Listener& listener);
   // The chain slot of an event class, or null when the class was never registered.
   Slot* FindChain(const std::type_info& eventClass);
-  // Ends one delivery of a chain; a retired chain goes with its last.
-  void EndDelivery(Chain& chain);
+  // Ends one delivery of a chain; a retired chain goes with its last. Every dispatch ends one, and
+  // nearly always of a chain still in place: that case costs no call.
+  void EndDelivery(Chain& chain) {
+    if (--chain.deliveries == 0 && chain.retired) ForgetRetired(chain);
+  }
+  void ForgetRetired(Chain& chain);
 
   // Per listener identity, the registrations made for it, latest last.
   std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;
