@@ -106,11 +106,16 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
     return 1;
   }
   // The plays' own log lines (the bot's wins, dozens of them) would bury the answer.
+  // Errors still count while quiet: they are reported, with the last one, once the search ends.
+  const int errorsBefore = engine::Log::ErrorCount();
   engine::Log::SetQuiet(true);
   SolverRollout rollout(content->Loader(), options.scene, static_cast<std::uint32_t>(options.seed), scratch.folder);
   StarSolver solver(rollout, options.limits);
   const StarSolver::Outcome outcome = solver.Solve();
   engine::Log::SetQuiet(false);
+  if (const int logged = engine::Log::ErrorCount() - errorsBefore; logged > 0) {
+    err << "kestra solve: the plays logged " << logged << " error(s), the last: " << engine::Log::LastError() << "\n";
+  }
   PrintSolveOutcome(options, outcome, out);
   if (outcome.best.levelTime == SolverRollout::NotWon) {
     err << "kestra solve: the bot does not win \"" << options.scene << "\"; there is no time to search from\n";
