@@ -10,6 +10,7 @@
 #include "Game/Level/Autoplay/AutoplayBot.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
+#include "engine/render/Screen.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Files.h"
@@ -134,6 +135,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     auto headless = std::make_unique<engine::HeadlessBackend>();
     if (script) headless->SetScript(std::move(*script));
     if (!options.screenshot.empty()) {
+      // A smaller screen, not a scaled-down picture: the UI and the camera fit it as they would a
+      // small window, so small pictures (the walkthrough's) stay sharp.
+      if (options.screenshotWidth > 0) {
+        engine::Screen::ReportSize(options.screenshotWidth, options.screenshotWidth * 9 / 16);
+      }
       std::string why;
       if (!headless->RequestScreenshot(options.screenshot, frames, why)) {
         err << "kestra: " << why << "\n";

@@ -30,6 +30,9 @@ int RunKestra(int argc, char** argv) {
                  "Headless, with --scene: random clicks, drags and keys over the level for this many seconds of game "
                  "time, checking the level's rules every frame");
   app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
+  app.add_option("--screenshot-width", run.screenshotWidth,
+                 "Headless: draw the screen this many pixels wide (and 16:9 high), as a smaller screen would show it")
+      ->check(CLI::Range(160, 3840));
 
   std::string validateDir;
   CLI::App* validate = app.add_subcommand("validate", "Check every content file and print all errors");

@@ -1,5 +1,6 @@
 #include "Game/Main/GuidesList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
@@ -8,9 +9,26 @@
 #include "engine/Transform.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registration.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Main {
+
+namespace {
+// A grid of a fixed number of columns grows downwards to hold every entry, so that a scroll view
+// around it reaches the last row.
+void GuidesListFitGrid(engine::SceneObject& content, std::size_t entries) {
+  auto* grid = content.GetComponent<engine::ui::GridLayoutGroup>();
+  auto* rect = content.GetComponent<engine::ui::RectTransform>();
+  if (!grid || !rect || grid->Constraint() != engine::ui::GridConstraint::FixedColumnCount || grid->ConstraintCount() < 1) return;
+  const std::size_t columns = static_cast<std::size_t>(grid->ConstraintCount());
+  const float rows = static_cast<float>((entries + columns - 1) / columns);
+  const float height = grid->Padding().top + grid->Padding().bottom + rows * grid->CellSize().y +
+                       std::max(rows - 1.0f, 0.0f) * grid->Spacing().y;
+  rect->SetSizeDelta({rect->SizeDelta().x, std::max(height, rect->SizeDelta().y)});
+}
+}  // namespace
 
 void GuidesList::Describe(engine::TypeDescription<GuidesList>& d) {
   d.Field("walkthrough", &GuidesList::walkthrough);
@@ -32,6 +50,7 @@ void GuidesList::OnFirstFrame() {
       if (!toggle) break;
       found.push_back(toggle);
     }
+    if (parent) GuidesListFitGrid(*parent, found.size());
   }
   toggles.clear();
   bool labelling = true;
