@@ -68,7 +68,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   // A recording replays with its own seed and length unless the command line says otherwise.
   std::optional<engine::InputScript> script;
-  if (options.headless && !options.input.empty()) {
+  if (!options.input.empty()) {
     std::vector<std::string> scriptErrors;
     script = engine::InputScript::Load(options.input, scriptErrors);
     if (!script) {
@@ -158,6 +158,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     window = sdl.get();
     if (!options.screenshot.empty()) sdl->RequestScreenshot(options.screenshot, frames);
+    // In a window a script plays through the world's input feed, after the player's own input,
+    // frame by frame as headless: a scripted look at a screen, on a real display.
+    if (script) {
+      for (const engine::InputScript::Step& step : script->Steps()) world.InputFeed().Add(step);
+    }
     backend = std::move(sdl);
   }
   std::unique_ptr<engine::InputRecorder> recorder;

@@ -20,7 +20,7 @@ int RunKestra(int argc, char** argv) {
   app.add_option("--seed", run.seed, "Seed of the random numbers");
   app.add_flag("--windowed", run.windowed, "Start in a window rather than full screen");
   app.add_flag("--headless", run.headless, "Run without a window and write a report");
-  app.add_option("--input", run.input, "Headless: a JSON script of input steps (or a recording, with its seed)");
+  app.add_option("--input", run.input, "A JSON script of input steps (or a recording, with its seed); in a window it follows the player's own input");
   app.add_option("--record", run.record, "Write the run's input to this file, with the seed, for --input to replay");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
   app.add_option("--report", run.report, "Write the JSON report here (headless default: standard output; in a window it adds the frame times)");
