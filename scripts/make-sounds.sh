@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Makes the game's sound effects under content/sounds/ and its music under content/Soundtrack/
-# (the soundtrack player's folder) with sox (Debian: sox, libsox-fmt-base). The output is
-# committed: the build does not run this.
+# Makes the game's music and sound effects under content/sounds/ with sox (Debian: sox,
+# libsox-fmt-base). The output is committed: the build does not run this. The music is copied into
+# content/Soundtrack too, the folder the soundtrack player plays and copies its tracks from.
 #
-#   scripts/make-sounds.sh [OUTPUT_DIR [MUSIC_DIR]]
+#   scripts/make-sounds.sh [OUTPUT_DIR [SOUNDTRACK_DIR]]
 #
 # Music: one short loop per scene of plucked, lyre-like arpeggios over a soft drone. Each loop is
 # rendered with its ringing tail, and the tail is mixed back onto the loop's start, so the loop
@@ -12,13 +12,13 @@
 set -euo pipefail
 
 out="${1:-$(cd "$(dirname "$0")/.." && pwd)/content/sounds}"
-music="${2:-$(cd "$(dirname "$0")/.." && pwd)/content/Soundtrack}"
+soundtrack="${2:-$(cd "$(dirname "$0")/.." && pwd)/content/Soundtrack}"
 rate=44100      # synthesis rate (sox plucks need 44.1 kHz or more)
 fileRate=22050  # the files are stored at half that: soft tones need no more
 quality=2  # Ogg Vorbis quality: small files, clean enough for soft plucked tones
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$out" "$music"
+mkdir -p "$out/Music"
 
 # One plucked note: note FILE NOTE START LENGTH GAIN_DB [EXTRA_EFFECTS...]
 note() {
@@ -92,7 +92,7 @@ loop() {
   sox "$work/$name-wet.wav" "$work/$name-head.wav" trim 0 "$loopSeconds"
   sox "$work/$name-wet.wav" "$work/$name-tail.wav" trim "$loopSeconds"
   sox -m -v 0.7 "$work/$name-head.wav" -v 0.7 "$work/$name-tail.wav" "$work/$name-loop.wav"
-  sox "$work/$name-loop.wav" -C "$quality" -r "$fileRate" "$music/$name.ogg" trim 0 "$loopSeconds" gain -n -9 rate "$fileRate"
+  sox "$work/$name-loop.wav" -C "$quality" -r "$fileRate" "$out/Music/$name.ogg" trim 0 "$loopSeconds" gain -n -9 rate "$fileRate"
 }
 
 # An effect's last steps: a little room, the level, and a fade over the room's tail.
@@ -175,4 +175,6 @@ done
 mix "$work/fireworks.wav" "${fireworkParts[@]}"
 finish "$work/fireworks.wav" "$out/Fireworks.ogg" -6 40 0.6
 
-ls -l "$out" "$music"
+mkdir -p "$soundtrack"
+cp "$out/Music/"*.ogg "$soundtrack/"
+ls -l "$out" "$out/Music" "$soundtrack"

@@ -27,7 +27,7 @@ std::string Sounds() {
   {"id": "clips/StarOff", "type": "AudioClip", "file": ")" + sounds + R"(StarLost.ogg"},
   {"id": "sounds/Warning", "type": "AudioData", "sound": "clips/Warning", "volume": 0.8},
   {"id": "sounds/StarOff", "type": "AudioData", "sound": "clips/StarOff"},
-  {"id": "clips/Theme", "type": "AudioClip", "file": ")" + sounds + R"(../Soundtrack/Level.ogg"},
+  {"id": "clips/Theme", "type": "AudioClip", "file": ")" + sounds + R"(Music/Level.ogg"},
   {"id": "sounds/Hum", "type": "AudioData", "sound": "clips/Theme", "loop": true},)";
 }
 

@@ -228,6 +228,21 @@ TEST_F(ExtrasMenuTest, ThePlayerPlaysAndStopsTracksAndCopiesOne) {
   EXPECT_EQ(Window::CurrentWindow(), Player());
 }
 
+// The player copies the files of its own folder; they are the game's music, byte for byte
+// (scripts/make-sounds.sh writes both).
+TEST_F(ExtrasMenuTest, TheSoundtrackFolderHoldsTheGamesMusic) {
+  ASSERT_TRUE(game.Build());
+  for (int track = 0; track < 3; ++track) {
+    const std::string name = Player()->TrackName(track);
+    ASSERT_FALSE(name.empty()) << track;
+    const auto copy = engine::Files::ReadAll(engine::Paths::StreamingAssets() / "Soundtrack" / name);
+    ASSERT_TRUE(copy) << name;
+    EXPECT_EQ(copy, engine::Files::ReadAll(engine::Paths::StreamingAssets() / "sounds" / "Music" / name)) << name;
+  }
+  EXPECT_TRUE(Player()->TrackName(3).empty());
+  EXPECT_TRUE(Player()->TrackName(-1).empty());
+}
+
 struct LevelGuide {
   std::string scene;
   int number;

@@ -5,12 +5,12 @@
 namespace audiotest {
 
 // Asset records of the game's own sounds, for test content: clips "clips/<Name>" of the files under
-// content/sounds and of the music under content/Soundtrack (Menu.ogg is "clips/Menu") and, for each effect, "sounds/<Name>".
+// content/sounds (Music/Menu.ogg is "clips/Menu") and, for each effect, "sounds/<Name>".
 inline std::string GameSoundRecords() {
   const std::string folder = std::string(KESTRA_SOURCE_DIR) + "/content/sounds/";
   std::string records;
   for (const char* music : {"Menu", "Map", "Level"}) {
-    records += R"({"id": "clips/)" + std::string(music) + R"(", "type": "AudioClip", "file": ")" + folder + "../Soundtrack/" +
+    records += R"({"id": "clips/)" + std::string(music) + R"(", "type": "AudioClip", "file": ")" + folder + "Music/" +
                music + R"(.ogg"},)";
   }
   for (const char* effect : {"Click", "NoResources", "TaskDone", "Star", "Win", "StarLost", "TimerWarning", "Fireworks"}) {
