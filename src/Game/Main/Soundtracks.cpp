@@ -69,9 +69,9 @@ void Soundtracks::UpdateButtons() {
 
 void Soundtracks::Close() {
   Window::Close();
-  const bool wasPlaying = _currentPlaying >= 0;
   _currentPlaying = -1;
-  if (AudioManager* audio = AudioManager::Instance(); audio && _mainTrack && wasPlaying) {
+  // Asking for the track already playing changes nothing, so this only ends a chosen track.
+  if (AudioManager* audio = AudioManager::Instance(); audio && _mainTrack) {
     audio->PlayMusic(_mainTrack, MusicSwitchType::Fade, 1.0f);
   }
   UpdateButtons();
