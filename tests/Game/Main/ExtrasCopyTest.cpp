@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using Main::ExtrasCopy;
 
-void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void ExtrasCopyTestWrite(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-std::vector<std::string> Entries(const fs::path& dir) {
+std::vector<std::string> ExtrasCopyTestEntries(const fs::path& dir) {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) names.push_back(entry.path().filename().string());
@@ -44,8 +44,8 @@ class ExtrasCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(Source());
-    WriteFile(Source() / "Temple.png", "temple picture");
-    WriteFile(folder / "secret.png", "outside the wallpapers");
+    ExtrasCopyTestWrite(Source() / "Temple.png", "temple picture");
+    ExtrasCopyTestWrite(folder / "secret.png", "outside the wallpapers");
   }
   void TearDown() override { engine::Paths::SetDocuments({}); }
   fs::path Source() const { return folder / "content" / "Wallpapers"; }
@@ -79,15 +79,15 @@ TEST_F(ExtrasCopyTest, TheCopyFolderIsTheProductFolderInTheDocumentsFolder) {
 
 TEST_F(ExtrasCopyTest, AFileIsCopiedByItsBaseNameOnlyAndReplacesAnOlderCopy) {
   fs::create_directories(Target());
-  WriteFile(Target() / "Temple.png", "older copy");
+  ExtrasCopyTestWrite(Target() / "Temple.png", "older copy");
   for (const std::string& name : {std::string("Temple.png"), std::string("../../elsewhere/Temple.png"),
                                   (folder / "x" / "Temple.png").string()}) {
     engine::Files::Result copied = ExtrasCopy::Copy(Source(), name, Target());
     ASSERT_TRUE(copied) << name << ": " << copied.error;
     EXPECT_EQ(engine::Files::ReadAll(Target() / "Temple.png"), "temple picture") << name;
-    EXPECT_EQ(Entries(Target()), std::vector<std::string>{"Temple.png"}) << name;
+    EXPECT_EQ(ExtrasCopyTestEntries(Target()), std::vector<std::string>{"Temple.png"}) << name;
   }
-  EXPECT_EQ(Entries(folder / "Documents"), std::vector<std::string>{"Kestra"});
+  EXPECT_EQ(ExtrasCopyTestEntries(folder / "Documents"), std::vector<std::string>{"Kestra"});
 }
 
 TEST_F(ExtrasCopyTest, HostileNamesCopyNothingFromOutsideTheFolder) {
@@ -98,24 +98,24 @@ TEST_F(ExtrasCopyTest, HostileNamesCopyNothingFromOutsideTheFolder) {
     EXPECT_FALSE(copied) << name;
     EXPECT_FALSE(copied.error.empty()) << name;
   }
-  EXPECT_TRUE(Entries(Target()).empty());
+  EXPECT_TRUE(ExtrasCopyTestEntries(Target()).empty());
 }
 
 TEST_F(ExtrasCopyTest, ASymbolicLinkInTheFolderIsNotCopied) {
   fs::create_symlink(folder / "secret.png", Source() / "Link.png");
   fs::create_directories(folder / "elsewhere");
-  WriteFile(folder / "elsewhere" / "Far.png", "far away");
+  ExtrasCopyTestWrite(folder / "elsewhere" / "Far.png", "far away");
   fs::create_directory_symlink(folder / "elsewhere", Source() / "sub");
   for (const std::string& name : {std::string("Link.png"), std::string("sub/Far.png"), std::string("sub")}) {
     engine::Files::Result copied = ExtrasCopy::Copy(Source(), name, Target());
     EXPECT_FALSE(copied) << name;
   }
-  EXPECT_TRUE(Entries(Target()).empty());
+  EXPECT_TRUE(ExtrasCopyTestEntries(Target()).empty());
 }
 
 TEST_F(ExtrasCopyTest, ALinkStandingInTheCopyFolderIsReplacedNotFollowed) {
   fs::create_directories(Target());
-  WriteFile(folder / "victim.txt", "must stay");
+  ExtrasCopyTestWrite(folder / "victim.txt", "must stay");
   fs::create_symlink(folder / "victim.txt", Target() / "Temple.png");
   ASSERT_TRUE(ExtrasCopy::Copy(Source(), "Temple.png", Target()));
   EXPECT_EQ(engine::Files::ReadAll(folder / "victim.txt"), "must stay");
@@ -125,7 +125,7 @@ TEST_F(ExtrasCopyTest, ALinkStandingInTheCopyFolderIsReplacedNotFollowed) {
 
 TEST_F(ExtrasCopyTest, ACopyIntoAReadOnlyFolderFailsAndLeavesTheOldCopyAndNoTemporaryFile) {
   fs::create_directories(Target());
-  WriteFile(Target() / "Temple.png", "older copy");
+  ExtrasCopyTestWrite(Target() / "Temple.png", "older copy");
   fs::permissions(Target(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   // Folder permissions do not bind the superuser, so then the copy is made as "nobody".
@@ -137,12 +137,12 @@ TEST_F(ExtrasCopyTest, ACopyIntoAReadOnlyFolderFailsAndLeavesTheOldCopyAndNoTemp
   fs::permissions(Target(), fs::perms::owner_all);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(engine::Files::ReadAll(Target() / "Temple.png"), "older copy");
-  EXPECT_EQ(Entries(Target()), std::vector<std::string>{"Temple.png"});
+  EXPECT_EQ(ExtrasCopyTestEntries(Target()), std::vector<std::string>{"Temple.png"});
 }
 
 TEST_F(ExtrasCopyTest, AFileWhereTheCopyFolderShouldBeFailsTheCopy) {
   fs::create_directories(Target().parent_path());
-  WriteFile(Target(), "not a folder");
+  ExtrasCopyTestWrite(Target(), "not a folder");
   EXPECT_FALSE(ExtrasCopy::Copy(Source(), "Temple.png", Target()));
   EXPECT_EQ(engine::Files::ReadAll(Target()), "not a folder");
   EXPECT_FALSE(ExtrasCopy::Copy(Source(), "Temple.png", fs::path()));

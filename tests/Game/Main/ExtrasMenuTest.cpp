@@ -243,13 +243,13 @@ TEST_F(ExtrasMenuTest, TheSoundtrackFolderHoldsTheGamesMusic) {
   EXPECT_TRUE(Player()->TrackName(-1).empty());
 }
 
-struct LevelGuide {
+struct ExtrasMenuLevelGuide {
   std::string scene;
   int number;
   bool bonus;
 };
 
-class WalkthroughInALevelTest : public ::testing::TestWithParam<LevelGuide> {};
+class WalkthroughInALevelTest : public ::testing::TestWithParam<ExtrasMenuLevelGuide> {};
 
 // The book button below the pause button opens the level's own guide and pauses the level until
 // the window is closed.
@@ -278,9 +278,9 @@ TEST_P(WalkthroughInALevelTest, TheBookButtonShowsTheLevelsGuideAndPausesTheLeve
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, WalkthroughInALevelTest,
-                         ::testing::Values(LevelGuide{"Level 1", 1, false}, LevelGuide{"Level 12", 12, false},
-                                           LevelGuide{"Bonus Level 1", 1, true}),
-                         [](const ::testing::TestParamInfo<LevelGuide>& info) {
+                         ::testing::Values(ExtrasMenuLevelGuide{"Level 1", 1, false}, ExtrasMenuLevelGuide{"Level 12", 12, false},
+                                           ExtrasMenuLevelGuide{"Bonus Level 1", 1, true}),
+                         [](const ::testing::TestParamInfo<ExtrasMenuLevelGuide>& info) {
                            std::string name = info.param.scene;
                            std::erase(name, ' ');
                            return name;

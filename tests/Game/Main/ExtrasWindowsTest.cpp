@@ -42,7 +42,7 @@ class ExtrasWindowsTest : public ::testing::Test {
   std::unique_ptr<MenuWorld> game;
 };
 
-const char* kGallery = R"([{"id": "canvas", "name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+const char* kExtrasWindowsGallery = R"([{"id": "canvas", "name": "Canvas", "components": [{"type": "Canvas"}], "children": [
   {"id": "gallery", "name": "Gallery", "components": [{"type": "RectTransform"},
     {"type": "Wallpapers", "window": "#box", "image": "#picture/Image", "confirmationWindow": "#ask/WallpaperConfirmation"}],
    "children": [{"id": "box", "name": "Box", "active": false, "components": [{"type": "RectTransform"}], "children": [
@@ -52,7 +52,7 @@ const char* kGallery = R"([{"id": "canvas", "name": "Canvas", "components": [{"t
      "failedLocaleKey": "extras_save_failed"}]}]}])";
 
 TEST_F(ExtrasWindowsTest, AnEmptyGalleryShowsNothingAndOffersNoCopy) {
-  ASSERT_TRUE(Build(kGallery));
+  ASSERT_TRUE(Build(kExtrasWindowsGallery));
   auto* gallery = game->Component<Main::Wallpapers>("Gallery");
   EXPECT_EQ(gallery->Count(), 0u);
   gallery->Show();
@@ -69,7 +69,7 @@ TEST_F(ExtrasWindowsTest, AnEmptyGalleryShowsNothingAndOffersNoCopy) {
 }
 
 TEST_F(ExtrasWindowsTest, TheGalleryListsOnlyPlainPicturesOfItsFolder) {
-  ASSERT_TRUE(Build(kGallery, "[]", [](const fs::path& content) {
+  ASSERT_TRUE(Build(kExtrasWindowsGallery, "[]", [](const fs::path& content) {
     const fs::path folder = content / "Wallpapers";
     fs::create_directories(folder / "Folder.png");
     fs::copy_file(ExtrasWindowsTestPicture(), folder / "B.png");

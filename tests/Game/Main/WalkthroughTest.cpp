@@ -33,7 +33,7 @@ std::string WalkthroughTestToggle(int i) {
 }
 
 // A walkthrough with six page toggles and a list of guides, in a canvas; the guides given.
-std::string WalkthroughScene(const std::string& guides, int listEntries = 2) {
+std::string WalkthroughTestScene(const std::string& guides, int listEntries = 2) {
   std::string toggles, toggleRefs;
   for (int i = 0; i < 6; ++i) {
     toggles += (i ? ", " : "") + WalkthroughTestToggle(i);
@@ -62,7 +62,7 @@ std::string WalkthroughScene(const std::string& guides, int listEntries = 2) {
       {"type": "GuidesList", "walkthrough": "#viewer/Walkthrough"}], "children": [)" + entries + R"(]}]}])";
 }
 
-const char* kGuides = R"([
+const char* kWalkthroughTestGuides = R"([
   {"id": "guides/Three", "type": "Guide", "lvlNumber": 12,
    "pages": [{"strings": ["CollectWood"]}, {"strings": ["FixBridge", "UseLevers"]}, {"strings": ["CompleteGoals"]}]},
   {"id": "guides/Bonus", "type": "Guide", "lvlNumber": 2, "isBonusLvl": true,
@@ -71,8 +71,8 @@ const char* kGuides = R"([
 
 class WalkthroughTest : public ::testing::Test {
  protected:
-  bool Build(const std::string& guides = "", int listEntries = 2, const std::string& assets = kGuides) {
-    content = std::make_unique<SmallContent>(WalkthroughScene(guides, listEntries), assets);
+  bool Build(const std::string& guides = "", int listEntries = 2, const std::string& assets = kWalkthroughTestGuides) {
+    content = std::make_unique<SmallContent>(WalkthroughTestScene(guides, listEntries), assets);
     game = std::make_unique<MenuWorld>(fs::path(), content->Path());
     // The shipped menu loads the language at start; this small scene does not, so it is read now.
     if (!Vantor::Common::Localization::LocalizationManager::LoadLocaleNow()) return false;
