@@ -90,6 +90,14 @@ TEST_F(ExtrasCopyTest, AFileIsCopiedByItsBaseNameOnlyAndReplacesAnOlderCopy) {
   EXPECT_EQ(ExtrasCopyTestEntries(folder / "Documents"), std::vector<std::string>{"Kestra"});
 }
 
+TEST_F(ExtrasCopyTest, AFileNameWithOddCharactersIsCopiedUnderThatName) {
+  const std::string odd = "Grove #1 %2e%2e ?*:|.png";
+  ExtrasCopyTestWrite(Source() / odd, "odd picture");
+  ASSERT_TRUE(ExtrasCopy::Copy(Source(), odd, Target()));
+  EXPECT_EQ(engine::Files::ReadAll(Target() / odd), "odd picture");
+  EXPECT_EQ(ExtrasCopyTestEntries(Target()), std::vector<std::string>{odd});
+}
+
 TEST_F(ExtrasCopyTest, HostileNamesCopyNothingFromOutsideTheFolder) {
   for (const std::string& name : {std::string("../secret.png"), std::string("../../secret.png"), (folder / "secret.png").string(),
                                   std::string(".."), std::string("."), std::string(""), std::string("/"),

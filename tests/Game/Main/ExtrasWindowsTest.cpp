@@ -74,20 +74,25 @@ TEST_F(ExtrasWindowsTest, TheGalleryListsOnlyPlainPicturesOfItsFolder) {
     fs::create_directories(folder / "Folder.png");
     fs::copy_file(ExtrasWindowsTestPicture(), folder / "B.png");
     fs::copy_file(ExtrasWindowsTestPicture(), folder / "a.PNG");
+    // Read as a file, a name that an address would take apart still names its picture.
+    fs::copy_file(ExtrasWindowsTestPicture(), folder / "c #1 %2e%2e ?.png");
     fs::copy_file(ExtrasWindowsTestPicture(), content.parent_path() / "outside.png");
     fs::create_symlink(content.parent_path() / "outside.png", folder / "Link.png");
     std::ofstream(folder / "Broken.jpg") << "not a picture";
     std::ofstream(folder / "notes.txt") << "not a picture either";
   }));
   auto* gallery = game->Component<Main::Wallpapers>("Gallery");
-  ASSERT_EQ(gallery->Count(), 2u);
+  ASSERT_EQ(gallery->Count(), 3u);
   EXPECT_EQ(gallery->CurrentFile().filename(), "B.png");
   gallery->Scroll(1);
   EXPECT_EQ(gallery->CurrentFile().filename(), "a.PNG");
   gallery->Scroll(1);
+  EXPECT_EQ(gallery->CurrentFile().filename(), "c #1 %2e%2e ?.png");
+  EXPECT_GT(gallery->CurrentSprite()->PixelRect().width, 0.0f);
+  gallery->Scroll(1);
   EXPECT_EQ(gallery->CurrentIndex(), 0);
   gallery->Scroll(-1);
-  EXPECT_EQ(gallery->CurrentIndex(), 1);
+  EXPECT_EQ(gallery->CurrentIndex(), 2);
   EXPECT_EQ(gallery->CurrentSprite()->Pivot().x, 0.0f);
 }
 
