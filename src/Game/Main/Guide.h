@@ -7,6 +7,11 @@
 #include "Game/Main/GuideString.h"
 #include "engine/content/Asset.h"
 
+namespace engine {
+template <class T>
+class TypeDescription;
+}
+
 namespace Main {
 
 // The walkthrough of one level: its pages of hints, each page shown beside the screenshot
