@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/content/TypeDescription.h"
+
+namespace Level::Scripting {
+
+// One piece of scenery shared by several levels: on the levels whose numbers are listed its sprite
+// is drawn only outside the sprite masks, on the others it ignores them. Decided when it starts,
+// from the running level's number.
+class MaskSwitcher : public engine::Behaviour {
+ public:
+  // Authored fields: nums.
+  static void Describe(engine::TypeDescription<MaskSwitcher>& d);
+  void OnFirstFrame() override;
+
+ private:
+  std::vector<int> nums;
+};
+
+}  // namespace Level::Scripting
