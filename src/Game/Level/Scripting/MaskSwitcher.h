@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -15,6 +16,7 @@ class MaskSwitcher : public engine::Behaviour {
   // Authored fields: nums.
   static void Describe(engine::TypeDescription<MaskSwitcher>& d);
   void OnFirstFrame() override;
+  void SetNums(std::vector<int> levelNumbers) { nums = std::move(levelNumbers); }
 
  private:
   std::vector<int> nums;
