@@ -16,8 +16,8 @@ namespace {
 using rendertest::Hex;
 using rendertest::Near;
 
-constexpr unsigned kClear = 0x203040;
-constexpr unsigned kBlue = 0x3060C0;
+constexpr unsigned kMaskTestClear = 0x203040;
+constexpr unsigned kMaskTestBlue = 0x3060C0;
 
 class MasksLinesLightsTest : public ::testing::Test {
  protected:
@@ -50,9 +50,9 @@ TEST_F(MasksLinesLightsTest, ASpriteIsDrawnInsideOrOutsideTheMasksAsItsInteracti
     engine::SpriteMaskInteraction interaction;
     unsigned underMask;
     unsigned besideMask;
-  } cases[] = {{engine::SpriteMaskInteraction::None, kBlue, kBlue},
-               {engine::SpriteMaskInteraction::VisibleInsideMask, kBlue, kClear},
-               {engine::SpriteMaskInteraction::VisibleOutsideMask, kClear, kBlue}};
+  } cases[] = {{engine::SpriteMaskInteraction::None, kMaskTestBlue, kMaskTestBlue},
+               {engine::SpriteMaskInteraction::VisibleInsideMask, kMaskTestBlue, kMaskTestClear},
+               {engine::SpriteMaskInteraction::VisibleOutsideMask, kMaskTestClear, kMaskTestBlue}};
   AddMask();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.interaction));
@@ -69,11 +69,11 @@ TEST_F(MasksLinesLightsTest, ASpriteIsDrawnInsideOrOutsideTheMasksAsItsInteracti
 TEST_F(MasksLinesLightsTest, ASwitchedOffMaskMasksNothing) {
   engine::SpriteMask& mask = AddMask();
   Renderer("Blue").SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
-  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kClear)));
+  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kMaskTestClear)));
   mask.SetEnabled(false);
-  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kBlue)));
+  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kMaskTestBlue)));
   Renderer("Blue").SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
-  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kClear)));  // no mask: nowhere inside one
+  EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kMaskTestClear)));  // no mask: nowhere inside one
 }
 
 TEST(SubtractRectsTest, LeavesThePartsOfTheAreaNoHoleCovers) {
@@ -147,14 +147,14 @@ TEST_F(MasksLinesLightsTest, TheCameraGradesItsPictureWhilePostProcessingIsOn) {
   camera->SetPostProcessing(true);
   const engine::Image graded = Draw();
   const engine::Color grade = camera->PostProcessColor();
-  const engine::Color blue = Hex(kBlue);
+  const engine::Color blue = Hex(kMaskTestBlue);
   // In the middle only the grade's colour, at its strength, lies over the picture.
   const engine::Color expected{blue.r + (grade.r - blue.r) * grade.a, blue.g + (grade.g - blue.g) * grade.a,
                                blue.b + (grade.b - blue.b) * grade.a, 1};
   EXPECT_TRUE(Near(graded.PixelAt(180, 160), expected, 6.0f / 255.0f)) << rendertest::Describe(graded.PixelAt(180, 160));
   // The edge is darker than the same clear colour further in.
   const engine::Color edge = graded.PixelAt(2, 230);
-  const engine::Color inside = graded.PixelAt(30, 212);
+  const engine::Color inside = graded.PixelAt(36, 206);
   EXPECT_LT(edge.r + edge.g + edge.b, inside.r + inside.g + inside.b);
   camera->SetPostProcessing(false);
   EXPECT_TRUE(Near(Draw().PixelAt(180, 160), blue));

@@ -22,7 +22,7 @@ const std::filesystem::path kFordShipped = std::filesystem::path(KESTRA_SOURCE_D
 // Steps the level, ordering what the strategy picks, until it is won or its one-star time has gone;
 // `watch` runs after every step.
 template <class Watch>
-void PlayToTheEnd(gameleveltest::GameLevelWorld& run, Watch watch) {
+void FordFortPlayToTheEnd(gameleveltest::GameLevelWorld& run, Watch watch) {
   Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
   ASSERT_NE(level, nullptr);
   const Level::Autoplay::AutoplayStrategy strategy;
@@ -39,7 +39,7 @@ void PlayToTheEnd(gameleveltest::GameLevelWorld& run, Watch watch) {
   EXPECT_TRUE(level->Complete());
 }
 
-std::string StateOf(engine::World& world, const std::string& name) {
+std::string FordFortStateOf(engine::World& world, const std::string& name) {
   engine::SceneObject* object = world.Find(name);
   auto* levelObject = object ? object->GetComponent<Vantor::Game::LevelObject::LevelObject>() : nullptr;
   return levelObject ? levelObject->CurrentStateName() : std::string("(gone)");
@@ -55,22 +55,22 @@ TEST(ShippedFordAndFortTest, AtTheFordTavessaWadesTheBullBreaksTheStoneAndTheRiv
   engine::Ref<engine::SpriteRenderer> body(tavessa->GetComponent<engine::SpriteRenderer>());
   bool waded = false;
   bool frogLifted = false;
-  PlayToTheEnd(run, [&] {
+  FordFortPlayToTheEnd(run, [&] {
     waded = waded || (wading && wading->GetBool("Water"));
     if (engine::SceneObject* frog = run.world.Find("Frog body")) {
       frogLifted = frogLifted || frog->GetTransform().IsChildOf(run.world.Find("Spring bubble")->GetTransform());
     }
   });
-  EXPECT_EQ(StateOf(run.world, "Bull"), "Calm");
-  EXPECT_EQ(StateOf(run.world, "Standing stone"), "Final");
+  EXPECT_EQ(FordFortStateOf(run.world, "Bull"), "Calm");
+  EXPECT_EQ(FordFortStateOf(run.world, "Standing stone"), "Final");
   EXPECT_FLOAT_EQ(run.world.Find("Standing stone")->GetTransform().LocalScale().y, 0.8f);
-  EXPECT_EQ(StateOf(run.world, "Cave"), "Lit");
+  EXPECT_EQ(FordFortStateOf(run.world, "Cave"), "Lit");
   EXPECT_GT(run.world.Find("River")->GetComponent<Level::Scripting::RiverAnimator>()->Flow(1), 0.0f);
   EXPECT_TRUE(frogLifted);
   // The frog is set down again; after the heron's greeting its fish is gone.
   for (int frame = 0; frame < 120; ++frame) run.world.Step();
   EXPECT_TRUE(run.world.Find("Frog body")->GetTransform().IsChildOf(run.world.Find("Frog")->GetTransform()));
-  if (StateOf(run.world, "Stone heron") == "Greeting") {
+  if (FordFortStateOf(run.world, "Stone heron") == "Greeting") {
     EXPECT_EQ(run.world.Find("Fish body"), nullptr);
   }
   // Her errands take her through the ford, where the ripples show about her feet.
@@ -85,16 +85,16 @@ TEST(ShippedFordAndFortTest, AtTheFortTheHornRefillsTheBasketsTheCartSinksAndThe
   run.world.Step();
   bool birdsFlew = false;
   int basketsAfterHorn = -1;
-  PlayToTheEnd(run, [&] {
+  FordFortPlayToTheEnd(run, [&] {
     birdsFlew = birdsFlew || run.world.Find("Birds") != nullptr;
-    if (basketsAfterHorn < 0 && StateOf(run.world, "Harvest horn") == "Blown") {
+    if (basketsAfterHorn < 0 && FordFortStateOf(run.world, "Harvest horn") == "Blown") {
       basketsAfterHorn = 0;
       for (const char* name : {"Basket 1", "Basket 2", "Basket 3"}) basketsAfterHorn += run.world.Find(name) ? 1 : 0;
     }
   });
   EXPECT_EQ(basketsAfterHorn, 3);  // every basket taken came back at the horn's call
   EXPECT_TRUE(birdsFlew);
-  EXPECT_EQ(StateOf(run.world, "Songbird bush"), "Finish");
+  EXPECT_EQ(FordFortStateOf(run.world, "Songbird bush"), "Finish");
   // The cart went into the pit, under its mask.
   engine::SceneObject* cart = run.world.Find("Cart body");
   ASSERT_NE(cart, nullptr);
