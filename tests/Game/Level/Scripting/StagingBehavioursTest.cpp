@@ -2,6 +2,7 @@
 // F11, masks per level number and lines that follow two objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Game/Level/Scripting/LineRendererEditor.h"
 #include "Game/Level/Scripting/MaskSwitcher.h"
 #include "Game/Level/Scripting/SwitchPostProcessing.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
@@ -20,9 +22,15 @@
 
 namespace {
 
+const char* kStagingAssets = R"([
+  {"id": "animators/Staged", "type": "AnimatorController", "parameters": [{"name": "Animation", "type": "Int"}],
+   "layers": [{"name": "Base", "defaultState": "shut", "states": [
+    {"name": "shut", "length": 2, "loop": true}, {"name": "riddle done", "length": 1, "loop": true}]}]}
+])";
+
 class StagingBehavioursTest : public ::testing::Test, protected taskstest::TaskTestLevel {
  protected:
-  void BuildWith(const std::string& objects) { Build(objects, "[]"); }
+  void BuildWith(const std::string& objects) { Build(objects, kStagingAssets); }
   template <class T>
   T* On(const std::string& name) const {
     return Component<T>(name);
@@ -58,6 +66,42 @@ TEST_F(StagingBehavioursTest, EachPressOfF11TurnsTheCamerasGradeOnOrOff) {
   testsupport::ScriptKeyNextFrame(world->world, world->backend, "key", "F10");
   world->Frames(1);
   EXPECT_TRUE(camera->PostProcessing());
+}
+
+TEST_F(StagingBehavioursTest, TreesSwayOnOneOfTwoVariantsFromAPointInTheFirstHalfOfTheirLoop) {
+  std::string trees;
+  for (int i = 0; i < 24; ++i) {
+    trees += R"(, {"name": "Tree )" + std::to_string(i) + R"(", "components": [{"type": "Animator", "controller": "animators/Staged"}, {"type": "AnimationSetter"}]})";
+  }
+  BuildWith(trees);
+  bool seen[3] = {false, false, false};
+  float earliest = 1.0f;
+  float latest = 0.0f;
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    auto* animator = On<engine::Animator>("Tree " + std::to_string(i));
+    const int variant = animator->GetInteger("Animation");
+    ASSERT_TRUE(variant == 1 || variant == 2);
+    seen[variant] = true;
+    // One frame (1/60 s of a 2 s loop) has passed since the start point was drawn.
+    const float at = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_LE(at, 0.5f + 1.0f / 60.0f);
+    earliest = std::min(earliest, at);
+    latest = std::max(latest, at);
+  }
+  EXPECT_TRUE(seen[1] && seen[2]);
+  EXPECT_GT(latest - earliest, 0.1f);  // neighbours do not move in step
+}
+
+TEST_F(StagingBehavioursTest, TheKeyAPlaysTheFortsRiddleDoneAndNoOtherKeyDoes) {
+  BuildWith(R"(, {"name": "Fort", "components": [{"type": "Animator", "controller": "animators/Staged"}, {"type": "FortEpic"}]})");
+  auto* animator = On<engine::Animator>("Fort");
+  testsupport::ScriptKeyNextFrame(world->world, world->backend, "key", "B");
+  world->Frames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("shut"));
+  testsupport::ScriptKeyNextFrame(world->world, world->backend, "key", "A");
+  world->Frames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("riddle done"));
 }
 
 TEST_F(StagingBehavioursTest, ALineFollowsItsTwoPointsAndOneWithoutALineSwitchesItselfOff) {
