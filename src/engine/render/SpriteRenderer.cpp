@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,17 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   if (const RenderRegistry* registry = RenderRegistry::Find(GetSceneObject().GetWorld())) {
     for (const SpriteMask* mask : registry->Masks()) masks.push_back(mask->PixelRect(camera, width, height));
   }
-  // Inside: once through each mask. Outside: once through each piece of the target the masks leave.
-  const std::vector<Rect> clips =
-      _maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? masks : SubtractRects({0, 0, width, height}, masks);
+  // Inside: once through each piece of the masks' union, so that where masks overlap a see-through
+  // sprite is not laid on twice. Outside: once through each piece of the target the masks leave.
+  std::vector<Rect> clips;
+  if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+    for (size_t i = 0; i < masks.size(); ++i) {
+      const std::vector<Rect> earlier(masks.begin(), masks.begin() + static_cast<std::ptrdiff_t>(i));
+      for (const Rect& piece : SubtractRects(masks[i], earlier)) clips.push_back(piece);
+    }
+  } else {
+    clips = SubtractRects({0, 0, width, height}, masks);
+  }
   for (const Rect& clip : clips) {
     context.PushClip(clip);
     DrawQuad(context, quad);

@@ -76,6 +76,19 @@ TEST_F(MasksLinesLightsTest, ASwitchedOffMaskMasksNothing) {
   EXPECT_TRUE(Near(Draw().PixelAt(180, 160), Hex(kMaskTestClear)));  // no mask: nowhere inside one
 }
 
+TEST_F(MasksLinesLightsTest, WhereMasksOverlapASeeThroughSpriteIsLaidOnOnce) {
+  AddMask();
+  engine::SpriteMask& second = AddMask();
+  second.GetTransform().SetPosition({0.25f, 0.4f, 0.0f});  // overlaps the first from pixel 175 to 190
+  Renderer("Blue").SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+  Renderer("Blue").SetColor({1, 1, 1, 0.5f});
+  const engine::Image image = Draw();
+  const engine::Color once = image.PixelAt(172, 160);     // under the first mask only
+  const engine::Color overlap = image.PixelAt(182, 160);  // under both
+  EXPECT_TRUE(Near(once, overlap)) << rendertest::Describe(once) << " " << rendertest::Describe(overlap);
+  EXPECT_FALSE(Near(once, Hex(kMaskTestClear)));
+}
+
 TEST(SubtractRectsTest, LeavesThePartsOfTheAreaNoHoleCovers) {
   const engine::Rect area{0, 0, 10, 10};
   const struct {
