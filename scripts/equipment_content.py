@@ -248,7 +248,7 @@ def tutorial_overlay():
     return {"id": "tutorial", "name": "Shop tutorial", "active": False,
             "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
             "children": [
-                tutorial_step("tutorialPick", "shop_tutorial_pick", [-410, 400]),
+                tutorial_step("tutorialPick", "shop_tutorial_pick", [-410, 400], bubble=(330, 0)),
                 tutorial_step("tutorialItem", "shop_tutorial_item", [620, 230], bubble=(-300, 60)),
                 tutorial_step("tutorialSets", "shop_tutorial_sets", [300, -190], bubble=(-300, 60)),
                 tutorial_step("tutorialBuy", "shop_tutorial_buy", [620, -230], bubble=(-300, 60)),

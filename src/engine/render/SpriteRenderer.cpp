@@ -53,10 +53,10 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
     context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(highlight - 1.0f, 1.0f)});
   }
   // A "_hl_value" above 0 (the hover glow of level objects, at most 0.2) lights the picture up:
-  // twice the value is added on top, so the strongest glow adds 40 % of the picture's own colour.
+  // the value is added on top, so the strongest glow adds a fifth of the picture's own colour.
   const float glow = GetFloat("_hl_value");
   if (glow > 0.0f) {
-    context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow * 2.0f, 1.0f)});
+    context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow, 1.0f)});
   }
 }
 
