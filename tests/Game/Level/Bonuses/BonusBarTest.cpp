@@ -15,8 +15,10 @@
 #include "Game/Level/Bonuses/BonusesController.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
+#include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Bonuses/LevelObjectBonuses/Speed/RunnerSpeedBonus.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponentEvent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/Resources/Resource.h"
@@ -31,6 +33,7 @@
 namespace {
 
 using Level::Bonuses::BonusButton;
+using Vantor::Common::Events::EventManager;
 using Level::Bonuses::BonusButtonEvent;
 using Level::Bonuses::BonusButtonEventType;
 using Level::Bonuses::BonusesController;
@@ -376,6 +379,40 @@ TEST(BonusSpawnTest, TheLuckyGranarySetsDownASackAndWaitsForIt) {
   bar.Seconds(4.0);
   EXPECT_EQ(count("Sack of food"), 1);
   EXPECT_EQ(count("Basket of food"), 0);
+}
+
+
+// In Level 7 every errand a porter finishes brings the worn speed set's buttons 2 s nearer.
+TEST(BonusCooldownDecreaseComponentTest, TheOraclesPortersBringTheButtonsNearerWithEveryErrand) {
+  BonusBarRun bar("Level 7", {{"Speed", 4}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* slow = bar.Button("SlowTime");
+  ASSERT_TRUE(slow->GetSceneObject().ActiveInHierarchy());
+  struct Gifts {
+    Gifts() { EventManager::Instance()->AddEventListener<RunnerComponentEvent>(this, &Gifts::On); }
+    ~Gifts() {
+      if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<RunnerComponentEvent>(this, &Gifts::On);
+    }
+    void On(const RunnerComponentEvent& event) {
+      if (event.EventSubtype() == RunnerComponentEventType::CompleteRunning && event.Target() &&
+          event.Target()->GetSceneObject().GetComponent<Level::Bonuses::BonusCooldownDecreaseComponent>()) {
+        ++count;
+      }
+    }
+    int count = 0;
+  } gifts;
+  const Level::Autoplay::AutoplayStrategy strategy;
+  float before = 0.0f;
+  for (int frame = 0; frame < 20 * 60 && gifts.count == 0; ++frame) {
+    while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+      if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+    }
+    before = slow->CurrentCooldown();
+    bar.run.world.Step();
+  }
+  ASSERT_EQ(gifts.count, 1);
+  EXPECT_NEAR(slow->CurrentCooldown() - before, 2.0f + 0.05f, 0.06f);
 }
 
 }  // namespace
