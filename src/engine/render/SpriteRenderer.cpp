@@ -58,6 +58,33 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   if (glow > 0.0f) {
     context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow, 1.0f)});
   }
+  DrawShine(context, camera);
+}
+
+void SpriteRenderer::DrawShine(DrawContext& context, const Camera& camera) const {
+  // The travelling shine of a material with an "_Opacity": a band of the picture,
+  // "_Gradient_tiling.y" of its height, lit with white light of half that opacity.
+  // "_Gradien_offset.y" runs from -10 (the band below the picture) to 10 (above it), so the band
+  // sweeps up over the picture.
+  const float opacity = GetFloat("_Opacity");
+  if (opacity <= 0.0f || _flipY || !HasFloat("_Gradien_offset.y")) return;
+  const float band = std::clamp(GetFloat("_Gradient_tiling.y"), 0.05f, 1.0f);
+  const float centre = (GetFloat("_Gradien_offset.y") + 10.0f) / 20.0f;
+  const float v0 = std::max(0.0f, centre - band * 0.5f);
+  const float v1 = std::min(1.0f, centre + band * 0.5f);
+  if (v1 <= v0) return;
+  Quad quad = WorldCorners();
+  const auto width = static_cast<float>(context.Width());
+  const auto height = static_cast<float>(context.Height());
+  for (Vector2& corner : quad) corner = camera.WorldToPixel(corner, width, height);
+  auto lerp = [](Vector2 a, Vector2 b, float t) { return Vector2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+  Quad strip{lerp(quad[0], quad[3], v0), lerp(quad[1], quad[2], v0), lerp(quad[1], quad[2], v1), lerp(quad[0], quad[3], v1)};
+  if (_flipX) {
+    std::swap(strip[0], strip[1]);
+    std::swap(strip[2], strip[3]);
+  }
+  context.DrawSpriteAdded(*_sprite, strip, {1.0f, 1.0f, 1.0f, _color.a * std::min(opacity, 1.0f) * 0.5f},
+                          {0.0f, v0, 1.0f, v1 - v0});
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarge
   static void Describe(TypeDescription<SpriteRenderer>& d);
 
  private:
+  void DrawShine(DrawContext& context, const Camera& camera) const;
   const Sprite* _sprite = nullptr;
   Color _color{};
   bool _flipX = false;
