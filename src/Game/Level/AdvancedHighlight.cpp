@@ -95,6 +95,11 @@ engine::Routine AdvancedHighlight::Shine() {
 }
 
 void AdvancedHighlight::ApplyGradient(engine::Vector2 offset) {
+  // The material's property names, made once: a shining frame makes no allocation.
+  static const std::string kTilingX = "_Tiling.x", kTilingY = "_Tiling.y", kOffsetX = "_Offset.x",
+                           kOffsetY = "_Offset.y", kOpacity = "_Opacity", kGradientTilingX = "_Gradient_tiling.x",
+                           kGradientTilingY = "_Gradient_tiling.y", kGradientOffsetX = "_Gradien_offset.x",
+                           kGradientOffsetY = "_Gradien_offset.y", kRotation = "_Rotation";
   _advanced = true;
   _gradientOffset = offset;
   engine::SpriteRenderer* bounding = _boundingRenderer.Get();
@@ -108,16 +113,16 @@ void AdvancedHighlight::ApplyGradient(engine::Vector2 offset) {
     // A renderer without area (no picture) has nothing to frame.
     if (own.size.x <= 0.0f || own.size.y <= 0.0f || frame.size.x <= 0.0f || frame.size.y <= 0.0f) continue;
     const engine::Vector2 tiling{own.size.x / frame.size.x, own.size.y / frame.size.y};
-    sprite->SetFloat("_Tiling.x", tiling.x);
-    sprite->SetFloat("_Tiling.y", tiling.y);
-    sprite->SetFloat("_Offset.x", (1.0f - tiling.x) * 0.5f - (frame.centre.x - own.centre.x) / own.size.x * tiling.x);
-    sprite->SetFloat("_Offset.y", (1.0f - tiling.y) * 0.5f - tiling.y * (frame.centre.y - own.centre.y) / own.size.y);
-    sprite->SetFloat("_Opacity", _gradientOpacity);
-    sprite->SetFloat("_Gradient_tiling.x", _gradientTiling.x);
-    sprite->SetFloat("_Gradient_tiling.y", _gradientTiling.y);
-    sprite->SetFloat("_Gradien_offset.x", offset.x);
-    sprite->SetFloat("_Gradien_offset.y", offset.y);
-    sprite->SetFloat("_Rotation", _gradientRotation);
+    sprite->SetFloat(kTilingX, tiling.x);
+    sprite->SetFloat(kTilingY, tiling.y);
+    sprite->SetFloat(kOffsetX, (1.0f - tiling.x) * 0.5f - (frame.centre.x - own.centre.x) / own.size.x * tiling.x);
+    sprite->SetFloat(kOffsetY, (1.0f - tiling.y) * 0.5f - tiling.y * (frame.centre.y - own.centre.y) / own.size.y);
+    sprite->SetFloat(kOpacity, _gradientOpacity);
+    sprite->SetFloat(kGradientTilingX, _gradientTiling.x);
+    sprite->SetFloat(kGradientTilingY, _gradientTiling.y);
+    sprite->SetFloat(kGradientOffsetX, offset.x);
+    sprite->SetFloat(kGradientOffsetY, offset.y);
+    sprite->SetFloat(kRotation, _gradientRotation);
   }
 }
 

@@ -82,7 +82,7 @@ void Highlight::OnFrame() {
 }
 
 void Highlight::ApplyHighlight() {
-  const std::string name(PropertyName);
+  static const std::string name(PropertyName);
   for (const auto& renderer : _renderers) {
     if (engine::SpriteRenderer* sprite = renderer.Get()) sprite->SetFloat(name, _currentHighlight);
   }

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatedProperties.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/Transform.h"
@@ -54,7 +55,8 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   }
   // A "_hl_value" above 0 (the hover glow of level objects, at most 0.2) lights the picture up:
   // the value is added on top, so the strongest glow adds a fifth of the picture's own colour.
-  const float glow = GetFloat("_hl_value");
+  static const std::string kGlow = "_hl_value";
+  const float glow = GetFloat(kGlow);
   if (glow > 0.0f) {
     context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow, 1.0f)});
   }
@@ -66,10 +68,14 @@ void SpriteRenderer::DrawShine(DrawContext& context, const Camera& camera) const
   // "_Gradient_tiling.y" of its height, lit with white light of half that opacity.
   // "_Gradien_offset.y" runs from -10 (the band below the picture) to 10 (above it), so the band
   // sweeps up over the picture.
-  const float opacity = GetFloat("_Opacity");
-  if (opacity <= 0.0f || _flipY || !HasFloat("_Gradien_offset.y")) return;
-  const float band = std::clamp(GetFloat("_Gradient_tiling.y"), 0.05f, 1.0f);
-  const float centre = (GetFloat("_Gradien_offset.y") + 10.0f) / 20.0f;
+  // Names made once: drawing makes no allocation.
+  static const std::string kOpacity = "_Opacity";
+  static const std::string kOffset = "_Gradien_offset.y";
+  static const std::string kTiling = "_Gradient_tiling.y";
+  const float opacity = GetFloat(kOpacity);
+  if (opacity <= 0.0f || _flipY || !HasFloat(kOffset)) return;
+  const float band = std::clamp(GetFloat(kTiling), 0.05f, 1.0f);
+  const float centre = (GetFloat(kOffset) + 10.0f) / 20.0f;
   const float v0 = std::max(0.0f, centre - band * 0.5f);
   const float v1 = std::min(1.0f, centre + band * 0.5f);
   if (v1 <= v0) return;
