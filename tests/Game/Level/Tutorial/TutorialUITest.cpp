@@ -193,7 +193,8 @@ TEST_P(TutorialUITeachingTest, TheStepOpensAndPointsAtWhatItTeaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, TutorialUITeachingTest,
-    ::testing::Values(TutorialUITeachingCase{"Level 4", 0, "tutorial_l4_producers", {"Grain field", "Quarry"}, ""},
+    ::testing::Values(TutorialUITeachingCase{"Level 2", 2, "tutorial_l2_sawmill", {"Sawmill"}, ""},
+                      TutorialUITeachingCase{"Level 4", 0, "tutorial_l4_producers", {"Grain field", "Quarry"}, ""},
                       TutorialUITeachingCase{"Level 5", 0, "tutorial_l5_rewind", {}, "ArrowBonus2"},
                       TutorialUITeachingCase{"Level 5", 1, "tutorial_l5_olives", {"Olive tree", "Olive tree 2"}, ""},
                       TutorialUITeachingCase{"Level 6", 0, "tutorial_l6_statue", {"Statue"}, ""},
@@ -205,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialUITeachingCase{"Level 13", 0, "tutorial_l13_salt", {"Salt pit"}, ""},
                       TutorialUITeachingCase{"Level 14", 0, "tutorial_l14_lever", {"Lever"}, ""},
                       TutorialUITeachingCase{"Level 15", 0, "tutorial_l15_lock", {"Wheel 1", "Wheel 2", "Wheel 3"}, ""},
-                      TutorialUITeachingCase{"Level 16", 0, "tutorial_l16_mouse", {"Mouse"}, ""}));
+                      TutorialUITeachingCase{"Level 16", 0, "tutorial_l16_mouse", {"Mouse"}, ""},
+                      TutorialUITeachingCase{"Bonus Level 1", 0, "tutorial_bonus1_feather", {}, "ArrowTavessaBonus"}));
 
 }  // namespace
