@@ -47,6 +47,16 @@ void AdvancedHighlight::OnFirstFrame() {
   if (_showOnStart) ShowAdvancedMaterial();
 }
 
+void AdvancedHighlight::OnEnabled() {
+  if (_advanced && !_glowCoroutine.IsRunning()) _glowCoroutine = StartRoutine(Shine());
+}
+
+void AdvancedHighlight::OnDisabled() {
+  StopCounting();
+  StopRoutine(_glowCoroutine);
+  _glowCoroutine = engine::RoutineHandle();
+}
+
 void AdvancedHighlight::OnDestroyed() {
   StopCounting();
   Highlight::OnDestroyed();

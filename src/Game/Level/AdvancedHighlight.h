@@ -25,6 +25,10 @@ class AdvancedHighlight : public Highlight {
   static void Describe(engine::TypeDescription<AdvancedHighlight>& d);
 
   void OnFirstFrame() override;
+  // A switched-off object stops shining and gives its place among the shines back; switched on
+  // again it goes on shining.
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
 
   void ShowAdvancedMaterial();

@@ -159,4 +159,27 @@ TEST_F(HighlightTest, NoShineStartsWhileFourOthersRun) {
   EXPECT_EQ(Level::AdvancedHighlight::ConcurrentGlows, 0);
 }
 
+TEST_F(HighlightTest, AShineSwitchedOffGivesItsPlaceBackAndGoesOnWhenSwitchedOn) {
+  engine::Random::SetSeed(7);
+  engine::SceneObject* oracle = game.world.Find("Oracle");
+  auto* shine = oracle->GetComponent<Level::AdvancedHighlight>();
+  shine->ShowAdvancedMaterial();
+  int frames = 0;
+  while (!shine->IsGlowing() && frames < 700) {
+    game.Frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(shine->IsGlowing());
+  shine->SetEnabled(false);
+  EXPECT_FALSE(shine->IsGlowing());
+  EXPECT_EQ(Level::AdvancedHighlight::ConcurrentGlows, 0);
+  shine->SetEnabled(true);
+  frames = 0;
+  while (!shine->IsGlowing() && frames < 1400) {
+    game.Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(shine->IsGlowing());
+}
+
 }  // namespace
