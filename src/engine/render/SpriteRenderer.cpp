@@ -3,12 +3,17 @@
 #include "engine/animation/AnimatedProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Registration.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -18,6 +23,7 @@ void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {
   d.Optional("color", &SpriteRenderer::_color);
   d.Optional("flipX", &SpriteRenderer::_flipX);
   d.Optional("flipY", &SpriteRenderer::_flipY);
+  d.Optional("maskInteraction", &SpriteRenderer::_maskInteraction);
 }
 
 bool SpriteRenderer::Visible() const { return _sprite && _color.a > 0.0f && Renderer::Visible(); }
@@ -47,6 +53,33 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
     std::swap(quad[0], quad[3]);
     std::swap(quad[1], quad[2]);
   }
+  if (_maskInteraction == SpriteMaskInteraction::None) {
+    DrawQuad(context, quad);
+    return;
+  }
+  std::vector<Rect> masks;
+  if (const RenderRegistry* registry = RenderRegistry::Find(GetSceneObject().GetWorld())) {
+    for (const SpriteMask* mask : registry->Masks()) masks.push_back(mask->PixelRect(camera, width, height));
+  }
+  // Inside: once through each piece of the masks' union, so that where masks overlap a see-through
+  // sprite is not laid on twice. Outside: once through each piece of the target the masks leave.
+  std::vector<Rect> clips;
+  if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+    for (size_t i = 0; i < masks.size(); ++i) {
+      const std::vector<Rect> earlier(masks.begin(), masks.begin() + static_cast<std::ptrdiff_t>(i));
+      for (const Rect& piece : SubtractRects(masks[i], earlier)) clips.push_back(piece);
+    }
+  } else {
+    clips = SubtractRects({0, 0, width, height}, masks);
+  }
+  for (const Rect& clip : clips) {
+    context.PushClip(clip);
+    DrawQuad(context, quad);
+    context.PopClip();
+  }
+}
+
+void SpriteRenderer::DrawQuad(DrawContext& context, const Quad& quad) {
   context.DrawSprite(*_sprite, quad, _color);
   // A "_Highlight" above 1 brightens the picture by that factor: the rest is added on top.
   const float highlight = GetFloat("_Highlight");
@@ -60,35 +93,29 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   if (glow > 0.0f) {
     context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow, 1.0f)});
   }
-  DrawShine(context, camera);
+  DrawShine(context, quad);
 }
 
-void SpriteRenderer::DrawShine(DrawContext& context, const Camera& camera) const {
+void SpriteRenderer::DrawShine(DrawContext& context, const Quad& quad) const {
   // The travelling shine of a material with an "_Opacity": a band of the picture,
   // "_Gradient_tiling.y" of its height, lit with white light of half that opacity.
   // "_Gradien_offset.y" runs from -10 (the band below the picture) to 10 (above it), so the band
-  // sweeps up over the picture.
+  // sweeps up over the picture. The band is cut from the quad as drawn, so it mirrors with it.
   // Names made once: drawing makes no allocation.
   static const std::string kOpacity = "_Opacity";
   static const std::string kOffset = "_Gradien_offset.y";
   static const std::string kTiling = "_Gradient_tiling.y";
   const float opacity = GetFloat(kOpacity);
-  if (opacity <= 0.0f || _flipY || !HasFloat(kOffset)) return;
+  if (opacity <= 0.0f || !HasFloat(kOffset)) return;
   const float band = std::clamp(GetFloat(kTiling), 0.05f, 1.0f);
   const float centre = (GetFloat(kOffset) + 10.0f) / 20.0f;
   const float v0 = std::max(0.0f, centre - band * 0.5f);
   const float v1 = std::min(1.0f, centre + band * 0.5f);
   if (v1 <= v0) return;
-  Quad quad = WorldCorners();
-  const auto width = static_cast<float>(context.Width());
-  const auto height = static_cast<float>(context.Height());
-  for (Vector2& corner : quad) corner = camera.WorldToPixel(corner, width, height);
   auto lerp = [](Vector2 a, Vector2 b, float t) { return Vector2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
-  Quad strip{lerp(quad[0], quad[3], v0), lerp(quad[1], quad[2], v0), lerp(quad[1], quad[2], v1), lerp(quad[0], quad[3], v1)};
-  if (_flipX) {
-    std::swap(strip[0], strip[1]);
-    std::swap(strip[2], strip[3]);
-  }
+  // quad[0] and quad[1] carry the picture's bottom edge, quad[3] and quad[2] its top.
+  const Quad strip{lerp(quad[0], quad[3], v0), lerp(quad[1], quad[2], v0), lerp(quad[1], quad[2], v1),
+                   lerp(quad[0], quad[3], v1)};
   context.DrawSpriteAdded(*_sprite, strip, {1.0f, 1.0f, 1.0f, _color.a * std::min(opacity, 1.0f) * 0.5f},
                           {0.0f, v0, 1.0f, v1 - v0});
 }
