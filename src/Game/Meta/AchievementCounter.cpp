@@ -12,6 +12,7 @@
 #include "Game/Level/Puzzles/CombinationLock.h"
 #include "Game/Meta/AchievementWindowsController.h"
 #include "Game/Meta/MetaAbilityController.h"
+#include "Game/Meta/MetaObject.h"
 #include "Game/Meta/RewardTable.h"
 #include "Game/Meta/ShopWindow.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -71,6 +72,9 @@ void AchievementCounter::Listen() {
     if (AchievementCounter* counter = self.Get()) counter->OnLevelCompleted(stars);
   });
   // The shop, the worn sets and the combination lock report through their own callback lists.
+  _hiddenObjectKey = MetaObject::HiddenObjectFoundHandler.Add([self](int countOfItsKind) {
+    if (AchievementCounter* counter = self.Get()) counter->OnHiddenObjectFound(countOfItsKind);
+  });
   _itemBoughtKey = ShopWindow::ItemBoughtHandler.Add([self]() {
     if (AchievementCounter* counter = self.Get()) counter->OnItemBought();
   });
@@ -93,7 +97,8 @@ void AchievementCounter::StopListening() {
   if (_itemSelectedKey != 0) ShopWindow::ItemSelectedHandler.Remove(_itemSelectedKey);
   if (_setEquipedKey != 0) MetaAbilityController::SetEquipedHandler.Remove(_setEquipedKey);
   if (_lockChangedKey != 0) ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Remove(_lockChangedKey);
-  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = 0;
+  if (_hiddenObjectKey != 0) MetaObject::HiddenObjectFoundHandler.Remove(_hiddenObjectKey);
+  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = _hiddenObjectKey = 0;
   if (auto* bus = EventManager::ExistingInstance()) {
     bus->RemoveEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
     bus->RemoveEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);
