@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "../Level/StoryWorld.h"
+#include "support/map/MapWorld.h"
 
 namespace {
 
@@ -181,6 +182,33 @@ TEST(HiddenObjectsTest, ThePauseMenuLineTellsWhetherTheLevelsObjectWasFound) {
     EXPECT_EQ(label->GetSceneObject().GetComponent<engine::ui::Text>()->GetText(),
               Vantor::Common::Localization::LocalizationManager::GetString(c.expected));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On the map a level's button wears the mark of its found object, and the corner counts them all.
+TEST(HiddenObjectsMapTest, TheMapMarksTheButtonsOfLevelsWhoseObjectWasFoundAndCountsThem) {
+  maptest::MapWorld game(maptest::MapWorld::ShippedContent{});
+  game.Complete("Level 1", 3);
+  game.Complete("Level 6", 3);
+  game.Player()->SavePersistentResourceCount("comicsLevel 1", 1.0f);
+  game.Player()->SavePersistentResourceCount("HiddenObject2", 1.0f);
+  // Found, but its level's button is closed: no mark.
+  game.Player()->SavePersistentResourceCount("HiddenObject12", 1.0f);
+  ASSERT_TRUE(game.Enter());
+  game.Frames(2);
+  auto mark = [&](int level) {
+    engine::SceneObject* button = game.Any("Level " + std::to_string(level) + " button");
+    return button->GetTransform().GetChild(0)->GetSceneObject().ActiveSelf();
+  };
+  EXPECT_TRUE(mark(2));
+  EXPECT_FALSE(mark(7)) << "open, but its object is still hidden";
+  EXPECT_FALSE(mark(12));
+  auto* counter = game.world.FindObjectOfType<Meta::HiddenObjectCounter>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->GetSceneObject().GetComponent<engine::ui::Text>()->GetText(), "2/50");
 }
 
 }  // namespace
