@@ -36,6 +36,18 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   Quad quad = WorldCorners();
   const auto width = static_cast<float>(context.Width());
   const auto height = static_cast<float>(context.Height());
+  // An "_OutlineEnabled" material draws a frame of "_OutlineThinkness" sprite pixels in
+  // "_OutlineColor.r/g/b/a" round the picture's rectangle, behind it (a loose puzzle piece).
+  const float outline = GetFloat("_OutlineThinkness");
+  if (GetFloat("_OutlineEnabled") > 0.0f && outline > 0.0f) {
+    const Vector2 across = (quad[1] - quad[0]).Normalized() * (outline / 100.0f);
+    const Vector2 up = (quad[3] - quad[0]).Normalized() * (outline / 100.0f);
+    Quad frame{quad[0] - across - up, quad[1] + across - up, quad[2] + across + up, quad[3] - across + up};
+    for (Vector2& corner : frame) corner = camera.WorldToPixel(corner, width, height);
+    const Color frameColor{GetFloat("_OutlineColor.r"), GetFloat("_OutlineColor.g"), GetFloat("_OutlineColor.b"),
+                           HasFloat("_OutlineColor.a") ? GetFloat("_OutlineColor.a") : 1.0f};
+    context.FillQuad(frame, {frameColor.r, frameColor.g, frameColor.b, frameColor.a * _color.a});
+  }
   for (Vector2& corner : quad) corner = camera.WorldToPixel(corner, width, height);
   // Mirroring swaps which corner of the picture goes where.
   if (_flipX) {

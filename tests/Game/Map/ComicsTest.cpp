@@ -107,3 +107,49 @@ TEST(ComicsTest, AComicsButtonReplaysItsComicAndNamesWhatItDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map of its own: three comics, the second the second part of the first ("Comics5").
+const char* kTwoPartAssets = R"([
+  {"id": "comics/One", "type": "Map.Comics", "showAfterLevel": "Level 1", "comicsFrames": [{"sprite": "sprites/Locked", "localizationKey": "one"}]},
+  {"id": "comics/OneGoesOn", "type": "Map.Comics", "showAfterLevel": "Comics5", "comicsFrames": [{"sprite": "sprites/Stars1"}]},
+  {"id": "comics/Two", "type": "Map.Comics", "showAfterLevel": "Level 2", "comicsFrames": [{"sprite": "sprites/Stars2", "localizationKey": "two"}]}])";
+const char* kTwoPartMap = R"(
+  {"id": "mapCanvas", "name": "MapCanvas", "components": [{"type": "Canvas"}]},
+  {"id": "comicsWindow", "name": "Comics", "components": [{"type": "Canvas"}, {"type": "RectTransform"},
+     {"type": "ComicsWindow", "comicses": ["comics/One", "comics/OneGoesOn", "comics/Two"], "mapCanvas": "#mapCanvas",
+      "comicsImage": "#picture/Image"}],
+   "children": [{"name": "Content", "active": false, "components": [{"type": "RectTransform"}], "children": [
+     {"id": "picture", "name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
+
+TEST(ComicsTwoPartTest, AComicInTwoPartsGoesOnWithItsSecondPartAtOnceAndEachPartPlaysOnce) {
+  maptest::MapWorld game(kTwoPartMap, kTwoPartAssets);
+  game.Complete("Level 1", 3);
+  game.Complete("Level 2", 3);
+  ASSERT_TRUE(game.Enter());
+  game.Frames(1);
+  auto* window = game.world.FindObjectOfType<ComicsWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CurrentIndex(), 0);
+  EXPECT_FALSE(game.Any("MapCanvas")->ActiveSelf());
+  window->Skip();
+  EXPECT_EQ(window->CurrentIndex(), 1) << "the second part follows at once";
+  EXPECT_FLOAT_EQ(game.Player()->GetPersistentResourceCount("comicsComics5"), 1.0f);
+  EXPECT_EQ(window->Caption(), "") << "a picture without words";
+  window->Skip();
+  game.Frames(2);
+  EXPECT_FALSE(window->Playing()) << "one comic a visit: the next waits for the next visit";
+  EXPECT_TRUE(game.Any("MapCanvas")->ActiveSelf());
+  ASSERT_TRUE(game.Enter());
+  game.Frames(1);
+  window = game.world.FindObjectOfType<ComicsWindow>();
+  EXPECT_EQ(window->CurrentIndex(), 2);
+  window->Skip();
+  // Replaying the first part does not bring the second along again.
+  window->Show(0);
+  window->Skip();
+  EXPECT_FALSE(window->Playing());
+}
+
+}  // namespace
