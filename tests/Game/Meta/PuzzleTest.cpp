@@ -195,6 +195,37 @@ TEST(PuzzleTest, AClickOnAPieceThroughThePointerTurnsItAQuarterClockwise) {
   EXPECT_FALSE(piece->isPlaced);
 }
 
+TEST(PuzzleTest, APieceDraggedThroughThePointerOntoItsSpotIsPlaced) {
+  PuzzleWorld puzzle;
+  puzzle.game->Complete("Level 3", 4);
+  ASSERT_TRUE(puzzle.game->Enter());
+  puzzle.game->Frames(1);
+  PuzzlePiece* piece = puzzle.Piece("3");
+  while (!piece->Upright()) piece->Click();
+  auto screenOf = [](engine::Vector2 world) {
+    const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return engine::Vector2{screen.x, screen.y};
+  };
+  const engine::Vector3 at = piece->GetSceneObject().GetTransform().Position();
+  const engine::Vector2 from{at.x, at.y};
+  const engine::Vector2 to = puzzle.SpotOf("3");
+  auto& world = puzzle.game->world;
+  auto& backend = puzzle.game->backend;
+  testsupport::ScriptNextFrame(world, backend, "move", screenOf(from));
+  puzzle.game->Frames(1);
+  testsupport::ScriptNextFrame(world, backend, "press", screenOf(from));
+  puzzle.game->Frames(1);
+  for (int step = 1; step <= 10; ++step) {
+    testsupport::ScriptNextFrame(world, backend, "move", screenOf(engine::Vector2::Lerp(from, to, step / 10.0f)));
+    puzzle.game->Frames(1);
+  }
+  testsupport::ScriptNextFrame(world, backend, "release", screenOf(to));
+  puzzle.game->Frames(2);
+  EXPECT_TRUE(piece->isPlaced);
+  EXPECT_TRUE(piece->Upright()) << "a drag does not turn it";
+  EXPECT_FLOAT_EQ(puzzle.Counter("PieceCompleted3"), 1.0f);
+}
+
 TEST(PuzzleTest, ABoardWhosePiecesWerePlacedBeforeCompletesAsItOpensAndItsPlayButtonOpens) {
   PuzzleWorld puzzle;
   for (int n = 1; n <= 4; ++n) puzzle.game->Player()->SavePersistentResourceCount("PieceCompleted" + std::to_string(n), 1.0f);
