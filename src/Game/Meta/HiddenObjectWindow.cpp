@@ -32,15 +32,15 @@ void HiddenObjectWindow::Show() {
 }
 
 engine::Routine HiddenObjectWindow::Slide() {
-  engine::ui::RectTransform* rect = rectTransform.Get();
-  if (!rect || speed <= 0.0f) co_return;
-  while (rect->AnchoredPosition().x < ShownX) {
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x + speed, rect->AnchoredPosition().y});
+  // The notice's rectangle is looked up at every step: it may go with its scene while the notice waits.
+  if (!rectTransform || speed <= 0.0f) co_return;
+  while (rectTransform && rectTransform->AnchoredPosition().x < ShownX) {
+    rectTransform->SetAnchoredPosition({rectTransform->AnchoredPosition().x + speed, rectTransform->AnchoredPosition().y});
     co_await engine::FixedStep();
   }
   co_await engine::RealSeconds(delay);
-  while (rect->AnchoredPosition().x > HiddenX) {
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x - speed, rect->AnchoredPosition().y});
+  while (rectTransform && rectTransform->AnchoredPosition().x > HiddenX) {
+    rectTransform->SetAnchoredPosition({rectTransform->AnchoredPosition().x - speed, rectTransform->AnchoredPosition().y});
     co_await engine::FixedStep();
   }
 }

@@ -53,11 +53,19 @@ void MetaObject::OnFirstFrame() {
     Remove();
     return;
   }
-  if (!_listening) {
-    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<::Vantor::Game::Level::LevelMouseEvent>(
-        this, &MetaObject::OnLevelMouseEvent);
-    _listening = true;
-  }
+  Listen();
+}
+
+void MetaObject::OnEnabled() {
+  // Hidden for a while and shown again, a resolved object that is still to be found listens again.
+  if (objectResource && !_found) Listen();
+}
+
+void MetaObject::Listen() {
+  if (_listening) return;
+  ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<::Vantor::Game::Level::LevelMouseEvent>(
+      this, &MetaObject::OnLevelMouseEvent);
+  _listening = true;
 }
 
 void MetaObject::OnDisabled() {

@@ -49,6 +49,7 @@ class MetaObject : public engine::Behaviour, public ::Vantor::Game::Level::IOnLe
 
   std::int32_t GetMouseHandlerPriority() const override { return MouseHandlerPriority; }
   void OnFirstFrame() override;
+  void OnEnabled() override;
   void OnDisabled() override;
 
   // The click: counts only while the level is started and not complete.
@@ -67,6 +68,7 @@ class MetaObject : public engine::Behaviour, public ::Vantor::Game::Level::IOnLe
  private:
   void OnLevelMouseEvent(const ::Vantor::Game::Level::LevelMouseEvent& event);
   void Remove();
+  void Listen();
 
   bool _listening = false;
   bool _found = false;
