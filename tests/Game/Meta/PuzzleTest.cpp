@@ -256,11 +256,12 @@ TEST(PuzzleTest, APieceWhoseNameIsNoNumberIsLeftOutWithALogLine) {
   EXPECT_TRUE(puzzle.Shown("1"));
 }
 
-// The shipped board on the map: its button opens it, pieces of the won levels show, Back returns.
+// The shipped boards on the map: the button opens the first, pieces of the won levels show, Back returns.
 TEST(PuzzleTest, TheShippedPuzzleOpensFromTheMapWithThePiecesOfTheLevelsWon) {
   maptest::MapWorld game(maptest::MapWorld::ShippedContent{});
   game.Complete("Level 1", 3);
   game.Complete("Level 2", 1);
+  game.Complete("Level 12", 3);
   // The comic after Level 1 was seen on an earlier visit.
   game.Player()->SavePersistentResourceCount("comicsLevel 1", 1.0f);
   ASSERT_TRUE(game.Enter());
@@ -277,6 +278,15 @@ TEST(PuzzleTest, TheShippedPuzzleOpensFromTheMapWithThePiecesOfTheLevelsWon) {
   ASSERT_EQ(pieces.size(), 10u);
   for (PuzzlePiece* piece : pieces) {
     EXPECT_EQ(piece->isUnlocked, piece->GetSceneObject().Name() == "1") << piece->GetSceneObject().Name();
+  }
+  // The second board holds the pieces of Levels 11 to 16.
+  opener->OpenPuzzle(1);
+  game.Frames(2);
+  pieces = game.world.FindObjectsOfType<PuzzlePiece>();
+  ASSERT_EQ(pieces.size(), 6u);
+  for (PuzzlePiece* piece : pieces) {
+    EXPECT_EQ(piece->LevelName(), "Level " + std::to_string(10 + std::stoi(piece->GetSceneObject().Name())));
+    EXPECT_EQ(piece->isUnlocked, piece->GetSceneObject().Name() == "2") << piece->GetSceneObject().Name();
   }
   opener->ClosePuzzle();
   game.Frames(1);
