@@ -6,6 +6,9 @@
 #include "Game/Map/ComicsButton.h"
 #include "Game/Map/ComicsWindow.h"
 #include "Game/Map/IComics.h"
+#include "Game/Startup/Preloader.h"
+#include "Vantor/Common/Events/EventManager.h"
+#include "Vantor/Common/SceneManagement/SceneSwitcherEvent.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/PointerEventData.h"
@@ -150,6 +153,35 @@ TEST(ComicsTwoPartTest, AComicInTwoPartsGoesOnWithItsSecondPartAtOnceAndEachPart
   window->Show(0);
   window->Skip();
   EXPECT_FALSE(window->Playing());
+}
+
+}  // namespace
+
+namespace {
+
+// Back from a level the progress screen is still up: the comic waits until it has gone.
+TEST(ComicsProgressScreenTest, ThePendingComicWaitsForTheProgressScreenToClose) {
+  ComicsWorld comics;
+  comics.game.Complete("Level 1", 3);
+  auto* preloader = comics.game.world.CreateObject("Preloader")->AddComponent<Startup::Preloader>();
+  ASSERT_NE(preloader, nullptr);
+  Vantor::Common::SceneManagement::SceneSwitcherEvent started(
+      Vantor::Common::SceneManagement::SceneSwitcherEventType::SceneSwitchingStarted, 1.0f);
+  Vantor::Common::Events::EventManager::Instance()->DispatchEvent(started);
+  ASSERT_TRUE(Startup::Preloader::Visible());
+  ASSERT_TRUE(comics.game.Enter());
+  comics.game.Frames(2);
+  ASSERT_NE(comics.Window(), nullptr);
+  EXPECT_FALSE(comics.Window()->Playing());
+  EXPECT_NE(comics.Window()->PendingComics(), nullptr);
+  EXPECT_FLOAT_EQ(comics.Seen("Level 1"), 0.0f) << "not seen before it shows";
+  Vantor::Common::SceneManagement::SceneSwitcherEvent complete(
+      Vantor::Common::SceneManagement::SceneSwitcherEventType::SceneSwitchingComplete, 1.0f);
+  Vantor::Common::Events::EventManager::Instance()->DispatchEvent(complete);
+  comics.Seconds(1.5);
+  EXPECT_FALSE(Startup::Preloader::Visible());
+  EXPECT_TRUE(comics.Window()->Playing());
+  EXPECT_FLOAT_EQ(comics.Seen("Level 1"), 1.0f);
 }
 
 }  // namespace
