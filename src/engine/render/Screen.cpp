@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -11,6 +13,7 @@ struct ScreenState {
   int displayWidth = 0;
   int displayHeight = 0;
   std::string title;
+  std::filesystem::path screenshot;
   Screen::Controller* controller = nullptr;
 };
 ScreenState& CurrentScreenState() {
@@ -27,6 +30,10 @@ bool Screen::KeepAwake() { return CurrentScreenState().keepAwake; }
 int Screen::DisplayWidth() { return CurrentScreenState().displayWidth > 0 ? CurrentScreenState().displayWidth : CurrentScreenState().width; }
 int Screen::DisplayHeight() { return CurrentScreenState().displayHeight > 0 ? CurrentScreenState().displayHeight : CurrentScreenState().height; }
 const std::string& Screen::WindowTitle() { return CurrentScreenState().title; }
+
+void Screen::RequestScreenshot(const std::filesystem::path& file) { CurrentScreenState().screenshot = file; }
+bool Screen::ScreenshotRequested() { return !CurrentScreenState().screenshot.empty(); }
+std::filesystem::path Screen::TakeScreenshotRequest() { return std::exchange(CurrentScreenState().screenshot, {}); }
 
 void Screen::SetWindowTitle(const std::string& title) {
   CurrentScreenState().title = title;

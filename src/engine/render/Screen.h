@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -39,7 +40,14 @@ class Screen {
   static bool KeepAwake();
   static void SetKeepAwake(bool keepAwake);
 
+  // Asks for the next frame drawn to be saved as a PNG file (the diagnostics' screenshot key). A
+  // later request before that frame replaces the earlier one.
+  static void RequestScreenshot(const std::filesystem::path& file);
+  static bool ScreenshotRequested();
+
   // ---- backends
+  // The file of the screenshot asked for, once; empty when none is waiting.
+  static std::filesystem::path TakeScreenshotRequest();
   static void SetController(Controller* controller);
   static void ReportSize(int width, int height, float pixelScale = 1.0f);
   static void ReportFullscreen(bool fullscreen);
