@@ -218,6 +218,9 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
   if (_impl->renderer && !std::getenv("SDL_RENDER_DRIVER") && SdlBackendOpenGlInSoftware(_impl->renderer)) {
     Log::Message("no graphics card for OpenGL: the game draws with the software renderer");
     SDL_DestroyRenderer(_impl->renderer);
+    // The window's picture goes to the display through shared memory, not through an OpenGL
+    // texture drawn by that same processor rasteriser (more than twice the cost of a frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
