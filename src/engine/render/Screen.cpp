@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +15,7 @@ struct ScreenState {
   int displayHeight = 0;
   std::string title;
   std::filesystem::path screenshot;
+  std::vector<Screen::CaptureHandler> captures;
   Screen::Controller* controller = nullptr;
 };
 ScreenState& CurrentScreenState() {
@@ -33,6 +35,16 @@ const std::string& Screen::WindowTitle() { return CurrentScreenState().title; }
 
 void Screen::RequestScreenshot(const std::filesystem::path& file) { CurrentScreenState().screenshot = file; }
 bool Screen::ScreenshotRequested() { return !CurrentScreenState().screenshot.empty(); }
+void Screen::RequestCapture(CaptureHandler handler) {
+  if (handler) CurrentScreenState().captures.push_back(std::move(handler));
+}
+bool Screen::CaptureRequested() { return !CurrentScreenState().captures.empty(); }
+void Screen::DeliverCapture(const Image& image) {
+  // A handler may ask again: that request waits for the next frame.
+  std::vector<CaptureHandler> handlers = std::exchange(CurrentScreenState().captures, {});
+  for (auto& handler : handlers) handler(image);
+}
+
 std::filesystem::path Screen::TakeScreenshotRequest() { return std::exchange(CurrentScreenState().screenshot, {}); }
 
 void Screen::SetWindowTitle(const std::string& title) {

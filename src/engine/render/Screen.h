@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -45,7 +48,16 @@ class Screen {
   static void RequestScreenshot(const std::filesystem::path& file);
   static bool ScreenshotRequested();
 
+  // Asks for the picture of the next frame drawn, handed to `handler` once it is drawn (a
+  // backend that draws nothing never answers). Each request is answered once; requests made
+  // before a frame is drawn are all answered with that frame.
+  using CaptureHandler = std::function<void(const Image&)>;
+  static void RequestCapture(CaptureHandler handler);
+  static bool CaptureRequested();
+
   // ---- backends
+  // Hands the frame just drawn to the captures asked for.
+  static void DeliverCapture(const Image& image);
   // The file of the screenshot asked for, once; empty when none is waiting.
   static std::filesystem::path TakeScreenshotRequest();
   static void SetController(Controller* controller);

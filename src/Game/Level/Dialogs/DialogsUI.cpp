@@ -6,6 +6,7 @@
 #include "Game/Level/Dialogs/Dialog.h"
 #include "Game/Level/Dialogs/DialogEvent.h"
 #include "Game/Level/KestraLevel.h"
+#include "Game/Main/IWindowBackdrop.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/Tooltip.h"
 #include "Game/Main/StartButton.h"
@@ -197,6 +198,8 @@ void DialogsUI::Hide() {
     return;
   }
   HidePortraits();
+  // The screen behind the dialogs is dimmed no more.
+  if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<::Main::IWindowBackdrop>()) backdrop->Hide();
   if (engine::SceneObject* window = _window.Get()) window->SetActive(false);
   if (!level) return;
   // Play goes on once the level may start: after the click-to-start window was pressed, or at once

@@ -38,6 +38,7 @@ void HeadlessBackend::Render(World& world) {
     FrameFigures::Current().RecordDraw(seconds, 0.0, _target->DrawCalls(), _target->TextureSwitches());
     if (_screenshot.Due()) _screenshot.Save(_target->Capture());
     if (Screen::ScreenshotRequested()) SaveRequestedScreenshot(_target->Capture(), Screen::TakeScreenshotRequest());
+    if (Screen::CaptureRequested()) Screen::DeliverCapture(_target->Capture());
   }
   if (_renderer) _renderer(world);
 }

@@ -345,6 +345,7 @@ void SdlBackend::Render(World& world) {
   // Read back before the picture is shown: after that the drawing buffer's content is undefined.
   if (_screenshot.Due()) _screenshot.Save(_impl->context->Capture());
   if (Screen::ScreenshotRequested()) SaveRequestedScreenshot(_impl->context->Capture(), Screen::TakeScreenshotRequest());
+  if (Screen::CaptureRequested()) Screen::DeliverCapture(_impl->context->Capture());
   const auto presenting = FrameFigures::Clock::now();
   SDL_RenderPresent(_impl->renderer);
   const auto presented = FrameFigures::Clock::now();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/render/Font.h"
@@ -34,6 +36,22 @@ bool SdlDrawContextIsOpaque(SDL_Surface* surface) {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return opaque;
+}
+
+// A font's key (its file, size and weight), and a text's (the same and the text), written into a
+// string kept by the caller.
+void SdlDrawContextWriteKey(std::string& key, const Font& font, int pixelSize, bool bold, const std::string* utf8) {
+  key.clear();
+  key.append(font.File().native());
+  key.push_back('\n');
+  char number[16];
+  const int length = std::snprintf(number, sizeof number, "%d", pixelSize);
+  key.append(number, static_cast<size_t>(std::max(0, length)));
+  if (bold) key.push_back('b');
+  if (utf8) {
+    key.push_back('\n');
+    key.append(*utf8);
+  }
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -102,12 +120,13 @@ void SdlDrawContext::ReportOnce(const std::string& key, const std::string& messa
 }
 
 const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
-  const std::string key = sprite.File().string();
+  // Looked up by the sprite's own key string: drawing a known picture makes no new string.
+  const std::string& key = sprite.PictureKey();
   auto it = _textures.find(key);
   if (it == _textures.end()) {
     Texture entry;
     std::string error;
-    if (SDL_Surface* surface = SdlImages::Load(sprite.File(), error)) {
+    if (SDL_Surface* surface = SurfaceOf(sprite, error)) {
       entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
       entry.width = surface->w;
       entry.height = surface->h;
@@ -119,11 +138,31 @@ const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     } else {
-      ReportOnce("image:" + key, "cannot draw the image " + sprite.File().generic_string() + ": " + error);
+      ReportOnce("image:" + key, "cannot draw the image " + (sprite.Pixels() ? key : sprite.File().generic_string()) + ": " + error);
     }
     it = _textures.emplace(key, entry).first;
   }
   return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Surface* SdlDrawContext::SurfaceOf(const Sprite& sprite, std::string& error) {
+  const Image* pixels = sprite.Pixels();
+  if (!pixels) return SdlImages::Load(sprite.File(), error);
+  if (pixels->Empty() || pixels->rgba.size() < static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * 4) {
+    error = "the picture has no pixels";
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels->width, pixels->height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  for (int y = 0; y < pixels->height; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                pixels->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels->width) * 4,
+                static_cast<size_t>(pixels->width) * 4);
+  }
+  return surface;
 }
 
 void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color) {
@@ -227,8 +266,8 @@ TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
     ReportOnce("font:", "no font to draw text with (the default font DejaVu Sans is not installed: fonts-dejavu-core)");
     return nullptr;
   }
-  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b" : "");
-  auto it = _fonts.find(key);
+  SdlDrawContextWriteKey(_fontKey, font, pixelSize, bold, nullptr);
+  auto it = _fonts.find(_fontKey);
   if (it == _fonts.end()) {
     // Bold text uses the font's own bold face when it ships one; only without it is the regular
     // face emboldened.
@@ -241,7 +280,7 @@ TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
       ReportOnce("font:" + font.File().string(),
                  "cannot open the font " + font.File().generic_string() + ": " + TTF_GetError());
     }
-    it = _fonts.emplace(key, opened).first;
+    it = _fonts.emplace(_fontKey, opened).first;
   }
   return it->second;
 }
@@ -257,8 +296,8 @@ Vector2 SdlDrawContext::MeasureText(const std::string& utf8, const Font& font, i
 
 const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, const Font& font, int pixelSize,
                                                       bool bold) {
-  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b\n" : "\n") + utf8;
-  auto it = _texts.find(key);
+  SdlDrawContextWriteKey(_textKey, font, pixelSize, bold, &utf8);
+  auto it = _texts.find(_textKey);
   if (it == _texts.end()) {
     TTF_Font* ttf = FontOf(font, pixelSize, bold);
     if (!ttf) return nullptr;
@@ -277,7 +316,7 @@ const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, c
       SDL_FreeSurface(surface);
     }
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    it = _texts.emplace(key, entry).first;
+    it = _texts.emplace(_textKey, entry).first;
   }
   return it->second.texture ? &it->second : nullptr;
 }

@@ -59,6 +59,7 @@ class SdlDrawContext final : public DrawContext {
   void UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha);
   void DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added);
   const Texture* TextureOf(const Sprite& sprite);
+  SDL_Surface* SurfaceOf(const Sprite& sprite, std::string& error);
   TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
   const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
   bool DrawUpright(const Texture& texture, const Quad& quad, Rect source, Color tint);
@@ -74,6 +75,10 @@ class SdlDrawContext final : public DrawContext {
   std::unordered_map<std::string, TTF_Font*> _fonts;
   std::unordered_map<std::string, Texture> _texts;
   std::vector<Rect> _clips;
+  // The lookup keys of fonts and texts are written into these, kept from call to call, so that
+  // drawing a text already drawn allocates nothing.
+  std::string _fontKey;
+  std::string _textKey;
   std::unordered_set<std::string> _reported;
   int _drawCalls = 0;
   int _textureSwitches = 0;
