@@ -43,6 +43,34 @@ TEST_F(DrawingTest, FlippingMirrorsThePicture) {
   EXPECT_TRUE(Near(image.PixelAt(195, 34), Hex(0xE8A33C)));
 }
 
+TEST_F(DrawingTest, APictureDrawnScaledFrameAfterFrameLooksTheSameOnceItsScaledCopyIsKept) {
+  // Large, scaled and mirrored: from the third frame on it is drawn from a copy kept at that size.
+  auto& transform = scene.world.Find("Button")->GetTransform();
+  transform.SetLocalScale({3.0f, 2.5f, 1.0f});
+  Renderer("Button").SetFlipX(true);
+  const engine::Image first = Draw();
+  engine::Image later;
+  for (int i = 0; i < 3; ++i) later = Draw();
+  ASSERT_EQ(first.width, later.width);
+  int differing = 0;
+  for (int y = 0; y < first.height; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      if (!Near(first.PixelAt(x, y), later.PixelAt(x, y), 8.0f / 255.0f)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // And a new size is drawn at once, not from the old copy.
+  transform.SetLocalScale({2.0f, 2.0f, 1.0f});
+  const engine::Image resized = Draw();
+  int changed = 0;
+  for (int y = 0; y < first.height; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      if (!Near(first.PixelAt(x, y), resized.PixelAt(x, y), 8.0f / 255.0f)) ++changed;
+    }
+  }
+  EXPECT_GT(changed, 100);
+}
+
 TEST_F(DrawingTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   Renderer("Blue").SetEnabled(false);
   scene.world.Find("Green")->SetActive(false);

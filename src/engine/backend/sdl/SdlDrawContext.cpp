@@ -13,6 +13,11 @@ namespace engine {
 namespace {
 // Rendered strings kept at most; past it the cache starts again (a frame redraws what it needs).
 constexpr size_t kMaxTexts = 4096;
+// Scaled copies: only of pictures drawn at least this many pixels large, at most this many pixels
+// in all (64 MB), and dropped when not drawn for this many frames.
+constexpr long long kScaledMinimumPixels = 96 * 96;
+constexpr long long kScaledBudgetPixels = 16LL * 1024 * 1024;
+constexpr long long kScaledUnusedFrames = 120;
 
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -65,6 +70,8 @@ Rect Intersect(Rect a, Rect b) {
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  _targetTextures = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   BeginFrame();
 }
 
@@ -78,6 +85,63 @@ SdlDrawContext::~SdlDrawContext() {
   for (auto& [key, font] : _fonts) {
     if (font) TTF_CloseFont(font);
   }
+  DropScaledCopies(true);
+}
+
+size_t SdlDrawContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+void SdlDrawContext::DropScaledCopies(bool all) {
+  for (auto it = _scaled.begin(); it != _scaled.end();) {
+    if (all || _frame - it->second.lastFrame > kScaledUnusedFrames) {
+      if (it->second.copy) {
+        SDL_DestroyTexture(it->second.copy);
+        _scaledPixels -= static_cast<long long>(it->first.width) * it->first.height;
+      }
+      it = _scaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* SdlDrawContext::ScaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height,
+                                        SDL_RendererFlip flip) {
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels < kScaledMinimumPixels || !_targetTextures) return nullptr;
+  const ScaledKey key{texture.texture, from.x, from.y, from.w, from.h, width, height, static_cast<int>(flip)};
+  ScaledEntry& entry = _scaled[key];
+  if (entry.lastFrame != _frame) {
+    entry.framesRunning = entry.lastFrame == _frame - 1 ? entry.framesRunning + 1 : 1;
+    entry.lastFrame = _frame;
+  }
+  if (entry.copy || entry.framesRunning < 2) return entry.copy;
+  if (_scaledPixels + pixels > kScaledBudgetPixels) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  if (SDL_SetRenderTarget(_renderer, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  // The picture's own pixels, alpha and all: no blending, no tint.
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.texture, 255);
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_RenderCopyEx(_renderer, texture.texture, &from, &whole, 0.0, nullptr, flip);
+  SDL_SetRenderTarget(_renderer, target);
+  ApplyClip();
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+  entry.copy = copy;
+  _scaledPixels += pixels;
+  return copy;
 }
 
 void SdlDrawContext::BeginFrame() {
@@ -87,6 +151,8 @@ void SdlDrawContext::BeginFrame() {
   _drawCalls = 0;
   _textureSwitches = 0;
   _lastTexture = nullptr;
+  ++_frame;
+  if (_frame % 60 == 0) DropScaledCopies(false);
 }
 
 void SdlDrawContext::CountDraw(SDL_Texture* texture) {
@@ -218,11 +284,24 @@ bool SdlDrawContext::DrawUpright(const Texture& texture, const Quad& quad, Rect 
   const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
   const SDL_Color c = ToSdl(tint);
+  const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+  // Whole pixels, as the software renderer places a copy.
+  const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
+                    std::max(static_cast<int>(to.h), 1)};
+  if (_adding || (at.w == from.w && at.h == from.h && flip == SDL_FLIP_NONE)) {
+    // Nothing to scale or mirror (or an added picture, rare): drawn as it is.
+  } else if (SDL_Texture* scaled = ScaledCopy(texture, from, at.w, at.h, flip)) {
+    SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scaled, c.a);
+    UseBlend(scaled, texture.opaque, c.a);
+    CountDraw(scaled);
+    SDL_RenderCopy(_renderer, scaled, nullptr, &at);
+    return true;
+  }
   SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture.texture, c.a);
   UseBlend(texture.texture, texture.opaque, c.a);
   CountDraw(texture.texture);
-  const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
   SDL_RenderCopyExF(_renderer, texture.texture, &from, &to, 0.0, nullptr, flip);
   return true;
 }
