@@ -330,10 +330,41 @@ void SdlDrawContext::FillQuad(const Quad& quad, Color color) {
   const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - bottom));
   if (x1 > x0 && y1 > y0) {
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    CountDraw(nullptr);
-    SDL_RenderFillRect(_renderer, &rect);
+    // A see-through fill (a dimmed screen) blends every pixel one by one; a picture of that colour
+    // without an alpha channel, drawn at a constant alpha, blends many times faster.
+    if (SDL_Texture* solid = c.a < 255 ? SolidCopy(c, rect.w, rect.h) : nullptr) {
+      SDL_SetTextureAlphaMod(solid, c.a);
+      CountDraw(solid);
+      SDL_RenderCopy(_renderer, solid, nullptr, &rect);
+    } else {
+      CountDraw(nullptr);
+      SDL_RenderFillRect(_renderer, &rect);
+    }
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlDrawContext::SolidCopy(SDL_Color color, int width, int height) {
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels < kScaledMinimumPixels) return nullptr;
+  // Kept with the scaled copies, under a key no picture has.
+  const ScaledKey key{nullptr, color.r, color.g, color.b, 0, width, height, -1};
+  ScaledEntry& entry = _scaled[key];
+  if (entry.lastFrame != _frame) {
+    entry.framesRunning = entry.lastFrame == _frame - 1 ? entry.framesRunning + 1 : 1;
+    entry.lastFrame = _frame;
+  }
+  if (entry.copy || entry.framesRunning < 2) return entry.copy;
+  if (_scaledPixels + pixels > kScaledBudgetPixels) return nullptr;
+  SDL_Texture* solid = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!solid) return nullptr;
+  const Uint32 value = (static_cast<Uint32>(color.r) << 16) | (static_cast<Uint32>(color.g) << 8) | color.b;
+  std::vector<Uint32> row(static_cast<size_t>(width) * static_cast<size_t>(height), value);
+  SDL_UpdateTexture(solid, nullptr, row.data(), width * 4);
+  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_BLEND);
+  entry.copy = solid;
+  _scaledPixels += pixels;
+  return solid;
 }
 
 TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {

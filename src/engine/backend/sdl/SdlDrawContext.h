@@ -67,6 +67,8 @@ class SdlDrawContext final : public DrawContext {
   // made once the same picture has been drawn at that size in two frames running; none before, or
   // for small pictures, or past the budget.
   SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height, SDL_RendererFlip flip);
+  // A picture of one colour without alpha, of that size, kept as the scaled copies are.
+  SDL_Texture* SolidCopy(SDL_Color color, int width, int height);
   void DropScaledCopies(bool all);
   void DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color);
   void ApplyClip();
