@@ -95,7 +95,8 @@ engine::Routine BlackRect::HideRoutine() {
 
 engine::Image BlackRect::Blurred(const engine::Image& picture, int shrink, int radius) {
   engine::Image small;
-  if (picture.Empty() || shrink < 1) return small;
+  const size_t expected = static_cast<size_t>(std::max(picture.width, 0)) * static_cast<size_t>(std::max(picture.height, 0)) * 4;
+  if (picture.Empty() || shrink < 1 || picture.rgba.size() < expected) return small;
   small.width = std::max(1, picture.width / shrink);
   small.height = std::max(1, picture.height / shrink);
   const size_t count = static_cast<size_t>(small.width) * static_cast<size_t>(small.height) * 4;
