@@ -6,9 +6,9 @@
 #include "Game/Level/Dialogs/Dialog.h"
 #include "Game/Level/Dialogs/DialogEvent.h"
 #include "Game/Level/KestraLevel.h"
-#include "Game/Main/IWindowBackdrop.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/Tooltip.h"
+#include "Game/Main/IWindowBackdrop.h"
 #include "Game/Main/StartButton.h"
 #include "Vantor/Common/Audio/AudioData.h"
 #include "Vantor/Common/Audio/AudioManager.h"
@@ -198,7 +198,7 @@ void DialogsUI::Hide() {
     return;
   }
   HidePortraits();
-  // The screen behind the dialogs is dimmed no more.
+  // The story is over: the dimmed backdrop behind it goes as well.
   if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<::Main::IWindowBackdrop>()) backdrop->Hide();
   if (engine::SceneObject* window = _window.Get()) window->SetActive(false);
   if (!level) return;
