@@ -6,6 +6,7 @@
 
 #include "Game/Main/GuideString.h"
 #include "engine/content/Asset.h"
+#include "engine/content/TypeDescription.h"
 
 namespace engine {
 template <class T>
