@@ -69,7 +69,6 @@ class BlackRect : public Vantor::Utils::Singleton::SceneSingleton<BlackRect>, pu
   std::shared_ptr<engine::Sequence> _sequence;
   engine::RoutineHandle _hideCoroutine;
   bool _hiding = false;
-  bool _hidden = false;
 };
 
 }  // namespace Presentation
