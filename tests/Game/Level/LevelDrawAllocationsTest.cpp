@@ -26,6 +26,16 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The forms that return null instead of throwing take the same heap: the standard library asks
+// them for temporary buffers, and under the address sanitizer a buffer from its own allocator
+// handed back to free() here is reported as a mismatch.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (levelDrawCounting.load(std::memory_order_relaxed)) levelDrawAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
