@@ -12,11 +12,11 @@ void BubbleGum::Describe(engine::TypeDescription<BubbleGum>&) {}
 
 // The unit's behaviour may be switched off (a player immune to gum): it is still told, and decides.
 void BubbleGum::OnTriggerEnter(engine::Collider2D& other) {
-  if (auto* unit = other.GetSceneObject().GetComponent<SlowableUnit>()) unit->Enter();
+  if (auto* unit = SlowableUnit::Of(other)) unit->Enter();
 }
 
 void BubbleGum::OnTriggerExit(engine::Collider2D& other) {
-  if (auto* unit = other.GetSceneObject().GetComponent<SlowableUnit>()) unit->Exit();
+  if (auto* unit = SlowableUnit::Of(other)) unit->Exit();
 }
 
 }  // namespace Level::Hazards

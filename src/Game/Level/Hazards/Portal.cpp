@@ -13,7 +13,7 @@ namespace Level::Hazards {
 void Portal::Describe(engine::TypeDescription<Portal>& d) { d.Optional("particle", &Portal::particle); }
 
 void Portal::OnTriggerEnter(engine::Collider2D& other) {
-  auto* unit = other.GetSceneObject().GetComponent<PortalableUnit>();
+  auto* unit = PortalableUnit::Of(other);
   if (!unit) return;
   if (particle) {
     // Shown afresh, its animation starts again.

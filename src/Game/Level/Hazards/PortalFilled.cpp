@@ -16,14 +16,14 @@ void PortalFilled::Describe(engine::TypeDescription<PortalFilled>& d) {
 }
 
 void PortalFilled::OnTriggerEnter(engine::Collider2D& other) {
-  auto* unit = other.GetSceneObject().GetComponent<PortalableUnit>();
+  auto* unit = PortalableUnit::Of(other);
   if (!unit) return;
   unit->Enter();
   Effect(other);
 }
 
 void PortalFilled::OnTriggerExit(engine::Collider2D& other) {
-  auto* unit = other.GetSceneObject().GetComponent<PortalableUnit>();
+  auto* unit = PortalableUnit::Of(other);
   if (!unit) return;
   unit->Exit();
   Effect(other);

@@ -8,6 +8,7 @@
 #include "Vantor/Game/NavGraph/NavGraphAgent.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/content/Registration.h"
 #include "engine/content/TypeDescription.h"
 
@@ -34,6 +35,13 @@ PortalableUnit::UnitState PortalableUnit::AfterRunnerBonus(UnitState state, bool
   if (state == UnitState::BoostedInPortal) return UnitState::InPortal;
   if (state == UnitState::Boosted) return UnitState::Normal;
   return state;
+}
+
+PortalableUnit* PortalableUnit::Of(engine::Collider2D& collider) {
+  engine::SceneObject& object = collider.GetSceneObject();
+  if (auto* unit = object.GetComponent<PortalableUnit>()) return unit;
+  engine::Transform* parent = object.GetTransform().Parent();
+  return parent ? parent->GetSceneObject().GetComponent<PortalableUnit>() : nullptr;
 }
 
 void PortalableUnit::Describe(engine::TypeDescription<PortalableUnit>&) {}

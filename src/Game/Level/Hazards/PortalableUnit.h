@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class Collider2D;
 template <class T>
 class TypeDescription;
 }  // namespace engine
@@ -34,6 +35,10 @@ class PortalableUnit : public engine::Behaviour {
   // The state after a runner speed bonus was activated (true) or ran out (false); other states
   // stay. Shared with the units that gum slows.
   static UnitState AfterRunnerBonus(UnitState state, bool activated);
+
+  // The unit a collider belongs to: on the collider's own object, or on its parent when the
+  // collider is the unit's feet (a child the pointer ignores, so that clicks reach what lies below).
+  static PortalableUnit* Of(engine::Collider2D& collider);
 
   // No authored fields.
   static void Describe(engine::TypeDescription<PortalableUnit>& d);

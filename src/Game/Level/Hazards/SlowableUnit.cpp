@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/content/Registration.h"
 #include "engine/content/TypeDescription.h"
 
@@ -23,6 +24,13 @@ using ::Vantor::Game::Bonuses::BonusEvent;
 using ::Vantor::Game::Bonuses::BonusEventType;
 using ::Vantor::Game::Bonuses::LevelObjectBonuses::Speed::RunnerSpeedBonus;
 using ::Vantor::Game::NavGraph::NavGraphAgent;
+
+SlowableUnit* SlowableUnit::Of(engine::Collider2D& collider) {
+  engine::SceneObject& object = collider.GetSceneObject();
+  if (auto* unit = object.GetComponent<SlowableUnit>()) return unit;
+  engine::Transform* parent = object.GetTransform().Parent();
+  return parent ? parent->GetSceneObject().GetComponent<SlowableUnit>() : nullptr;
+}
 
 void SlowableUnit::Describe(engine::TypeDescription<SlowableUnit>& d) {
   d.Optional("minSpeed", &SlowableUnit::minSpeed);

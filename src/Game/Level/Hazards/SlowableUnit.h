@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class Collider2D;
 template <class T>
 class TypeDescription;
 }  // namespace engine
@@ -28,6 +29,9 @@ class SlowableUnit : public engine::Behaviour {
   using UnitState = PortalableUnit::UnitState;
   static constexpr const char* BUBBLE_GUM = "BubbleGum";
   static constexpr const char* LUCKY_BUBBLE_GUM = "LuckyGum";
+
+  // The unit a collider belongs to: on the collider's own object or on its parent (the unit's feet).
+  static SlowableUnit* Of(engine::Collider2D& collider);
 
   // Authored fields: minSpeed, shieldBonus (optional), luckyChance.
   static void Describe(engine::TypeDescription<SlowableUnit>& d);

@@ -18,7 +18,7 @@ void LaserSwitcher::Describe(engine::TypeDescription<LaserSwitcher>& d) {
   d.Field("gem", &LaserSwitcher::gem);
   d.Field("state1", &LaserSwitcher::state1);
   d.Field("state2", &LaserSwitcher::state2);
-  d.Field("controller", &LaserSwitcher::controller);
+  d.Optional("controller", &LaserSwitcher::controller);
 }
 
 void LaserSwitcher::OnEnabled() {

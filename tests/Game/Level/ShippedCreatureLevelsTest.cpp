@@ -1,0 +1,101 @@
+// The shipped levels of the light puzzle and the enchanted ford, played by the autoplay strategy:
+// what their creatures, hazards and puzzles do on the way to the win.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Game/Level/Autoplay/AutoplayStrategy.h"
+#include "Game/Level/Creatures/Goat.h"
+#include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/Hazards/PortalableUnit.h"
+#include "Game/Level/Hazards/SlowableUnit.h"
+#include "Game/Level/KestraLevel.h"
+#include "Game/Level/KestraLevelConfig.h"
+#include "Game/Level/Puzzles/EpicLift.h"
+#include "Vantor/Game/LevelObject/LevelObject.h"
+#include "Vantor/Game/NavGraph/NavGraphAgent.h"
+#include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "engine/World.h"
+#include "support/SceneLookups.h"
+
+namespace {
+
+using Level::Hazards::PortalableUnit;
+using UnitState = PortalableUnit::UnitState;
+
+const std::filesystem::path kShippedContent = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
+
+struct ShippedRun {
+  explicit ShippedRun(const std::string& scene) : run(kShippedContent, 1, 0.05) {
+    EXPECT_TRUE(run.loaded && run.world.LoadSceneNow(scene)) << run.database.Errors().Text();
+    level = Level::KestraLevel::ExistingInstance();
+  }
+  // One frame of play: the strategy's orders given, then a step.
+  void Frame() {
+    if (level->Started()) {
+      while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+        if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+      }
+    }
+    run.world.Step();
+  }
+  std::string State(const std::string& name) const {
+    return testsupport::ComponentOnFound<Vantor::Game::LevelObject::LevelObject>(run.world, name)->CurrentStateName();
+  }
+
+  gameleveltest::GameLevelWorld run;
+  Level::KestraLevel* level = nullptr;
+  Level::Autoplay::AutoplayStrategy strategy;
+};
+
+// The porters run invisible and fast between the portals, crawl through the gum, and the set net
+// catches a fish: the level is won within its one-star time.
+TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches) {
+  ShippedRun ford("Level 18");
+  ASSERT_NE(ford.level, nullptr);
+  bool portaled = false;
+  bool slowed = false;
+  float fastest = 0.0f;
+  const float limit = ford.level->GameConfig()->OneStarTime();
+  while (!ford.level->Complete() && ford.level->CurrentLevelTime() <= limit) {
+    ford.Frame();
+    for (auto* unit : ford.run.world.FindObjectsOfType<PortalableUnit>()) {
+      if (unit->State() != UnitState::InPortal) continue;
+      portaled = true;
+      fastest = std::max(fastest, unit->GetSceneObject().GetComponent<Vantor::Game::NavGraph::NavGraphAgent>()->Speed());
+    }
+    for (auto* unit : ford.run.world.FindObjectsOfType<Level::Hazards::SlowableUnit>()) slowed |= unit->State() == UnitState::InPortal;
+  }
+  EXPECT_TRUE(ford.level->Complete());
+  EXPECT_TRUE(portaled);
+  EXPECT_FLOAT_EQ(fastest, PortalableUnit::MAX_SPEED);
+  EXPECT_TRUE(slowed);
+  EXPECT_EQ(ford.State("Net"), "Final");
+}
+
+// The gems carry the ray to the temple, which opens once; the goat leaps on meanwhile.
+TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
+  ShippedRun temple("Level 17");
+  ASSERT_NE(temple.level, nullptr);
+  auto* goat = testsupport::ComponentOnFound<Level::Creatures::Goat>(temple.run.world, "Goat");
+  ASSERT_NE(goat, nullptr);
+  auto* start = goat->CurrentPoint();
+  bool leapt = false;
+  const float limit = temple.level->GameConfig()->OneStarTime();
+  while (!temple.level->Complete() && temple.level->CurrentLevelTime() <= limit) {
+    temple.Frame();
+    leapt |= goat->CurrentPoint() != start;
+  }
+  EXPECT_TRUE(temple.level->Complete());
+  EXPECT_TRUE(leapt);
+  EXPECT_EQ(temple.State("Temple of light"), "Open");
+  EXPECT_TRUE(testsupport::ComponentOnFound<Level::Puzzles::EpicLift>(temple.run.world, "Temple lift")->IsActivated());
+  for (int i = 0; i < 40; ++i) temple.run.world.Step();  // the ray settles after the left gem's flash
+  EXPECT_TRUE(testsupport::FindAny(temple.run.world, "ray6")->ActiveSelf());
+  EXPECT_FALSE(testsupport::FindAny(temple.run.world, "ray5")->ActiveSelf());
+}
+
+}  // namespace
