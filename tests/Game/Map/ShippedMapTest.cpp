@@ -57,7 +57,7 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Bonus Level 1"};
   EXPECT_EQ(scenes, campaign);
   // Left to right along the path.
   const size_t levels = campaign.size() - 1;

@@ -3,6 +3,7 @@
 #include "Game/Level/Puzzles/LaserController.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/content/Registration.h"
 #include "engine/content/TypeDescription.h"
@@ -34,7 +35,10 @@ void LaserSwitcher::OnDisabled() {
   if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &LaserSwitcher::OnLevelObjectEvent);
 }
 
-void LaserSwitcher::OnFirstFrame() { Tell(); }
+void LaserSwitcher::OnFirstFrame() {
+  if (!controller) engine::Log::Warning(GetSceneObject().Name() + ": a gem holder without the laser it tells");
+  Tell();
+}
 
 void LaserSwitcher::OnLevelObjectEvent(const LevelObjectEvent& event) {
   if (event.EventSubtype() != LevelObjectEventType::StateChanged || !_levelObject || event.Target() != _levelObject.Get()) return;

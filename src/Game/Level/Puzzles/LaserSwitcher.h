@@ -23,7 +23,7 @@ class LaserController;
 // state2 it holds its gem, and it tells the ray each time (other states tell nothing).
 class LaserSwitcher : public engine::Behaviour {
  public:
-  // Authored fields: gem, state1, state2, controller.
+  // Authored fields: gem, state1, state2, controller (optional in a template, whose scene names it).
   static void Describe(engine::TypeDescription<LaserSwitcher>& d);
 
   void OnEnabled() override;
