@@ -10,6 +10,7 @@
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/Creatures/Goat.h"
 #include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/Hazards/DebuffableComponent.h"
 #include "Game/Level/Hazards/PortalableUnit.h"
 #include "Game/Level/Hazards/SlowableUnit.h"
 #include "Game/Level/KestraLevel.h"
@@ -18,6 +19,7 @@
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/NavGraph/NavGraphAgent.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "support/SceneLookups.h"
 
@@ -30,6 +32,7 @@ const std::filesystem::path kShippedContent = std::filesystem::path(KESTRA_SOURC
 
 struct ShippedRun {
   explicit ShippedRun(const std::string& scene) : run(kShippedContent, 1, 0.05) {
+    engine::Random::SetSeed(1);
     EXPECT_TRUE(run.loaded && run.world.LoadSceneNow(scene)) << run.database.Errors().Text();
     level = Level::KestraLevel::ExistingInstance();
   }
@@ -52,13 +55,19 @@ struct ShippedRun {
 };
 
 // The porters run invisible and fast between the portals, crawl through the gum, and the set net
-// catches a fish: the level is won within its one-star time.
+// catches a fish: the level is won within its one-star time. The trickster casts on the way, and
+// each curse shows: slow feet or slow hands over a porter, or the blight over the olive tree.
 TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches) {
   ShippedRun ford("Level 18");
   ASSERT_NE(ford.level, nullptr);
   bool portaled = false;
   bool slowed = false;
   float fastest = 0.0f;
+  std::string casts;
+  bool slowFeet = false;
+  bool slowHands = false;
+  bool blight = false;
+  using Mode = Level::Hazards::DebuffableComponent::SpeedMode;
   const float limit = ford.level->GameConfig()->OneStarTime();
   while (!ford.level->Complete() && ford.level->CurrentLevelTime() <= limit) {
     ford.Frame();
@@ -68,6 +77,19 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
       fastest = std::max(fastest, unit->GetSceneObject().GetComponent<Vantor::Game::NavGraph::NavGraphAgent>()->Speed());
     }
     for (auto* unit : ford.run.world.FindObjectsOfType<Level::Hazards::SlowableUnit>()) slowed |= unit->State() == UnitState::InPortal;
+    const std::string trickster = ford.State("Trickster");
+    if (trickster.rfind("Cast", 0) == 0 && casts.find(trickster.back()) == std::string::npos) casts += trickster.back();
+    for (auto* porter : ford.run.world.FindObjectsOfType<Level::Hazards::DebuffableComponent>()) {
+      slowFeet |= porter->moveSpeed == Mode::Slow;
+      slowHands |= porter->workSpeed == Mode::Slow;
+    }
+    blight |= testsupport::FindAny(ford.run.world, "Blight cloud")->ActiveSelf();
+  }
+  ASSERT_FALSE(casts.empty()) << "the trickster cast nothing";
+  EXPECT_EQ(casts.find('1') != std::string::npos, slowFeet) << casts;
+  EXPECT_EQ(casts.find('2') != std::string::npos, slowHands) << casts;
+  if (casts.find('3') == std::string::npos) {
+    EXPECT_FALSE(blight) << casts;
   }
   EXPECT_TRUE(ford.level->Complete());
   EXPECT_TRUE(portaled);

@@ -166,7 +166,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 16; ++level) {
+  for (int level = 1; level <= 18; ++level) {
     Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
     result.SetComplete(true);
     result.SetStarsCount(2);
