@@ -98,7 +98,8 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
   EXPECT_EQ(ford.State("Net"), "Final");
 }
 
-// The gems carry the ray to the temple, which opens once; the goat leaps on meanwhile.
+// The gems carry the ray to the temple, which opens once, and one pull of the lever raises the
+// porch's three columns; the goat leaps on meanwhile.
 TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   ShippedRun temple("Level 17");
   ASSERT_NE(temple.level, nullptr);
@@ -114,6 +115,7 @@ TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   EXPECT_TRUE(temple.level->Complete());
   EXPECT_TRUE(leapt);
   EXPECT_EQ(temple.State("Temple of light"), "Open");
+  for (const char* column : {"Porch column 1", "Porch column 2", "Porch column 3"}) EXPECT_EQ(temple.State(column), "Up") << column;
   EXPECT_TRUE(testsupport::ComponentOnFound<Level::Puzzles::EpicLift>(temple.run.world, "Temple lift")->IsActivated());
   for (int i = 0; i < 40; ++i) temple.run.world.Step();  // the ray settles after the left gem's flash
   EXPECT_TRUE(testsupport::FindAny(temple.run.world, "ray6")->ActiveSelf());

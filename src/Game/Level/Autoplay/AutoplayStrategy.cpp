@@ -11,6 +11,7 @@
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoal.h"
 #include "Game/Level/Puzzles/CombinationLock.h"
+#include "Game/Level/Puzzles/CycleResourceModifier.h"
 #include "Game/Level/Puzzles/EpicLift.h"
 #include "Game/Level/Puzzles/NumberSwitcher.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
@@ -144,6 +145,12 @@ bool LiftsToPrize(const Object& object, const Resource* prize) {
   return false;
 }
 
+// A lever whose pulls flip columns and pay the prize once all stand raised.
+bool PullsToPrize(const Object& object, const Task& task, const Resource* prize) {
+  const auto* lever = object.GetSceneObject().GetComponent<Level::Puzzles::CycleResourceModifier>();
+  return lever && lever->winResource == prize && lever->cycleLeverTask == &task;
+}
+
 // Whether ordering the task on the object, in the object's current state, advances the goal.
 bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
   if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
@@ -154,7 +161,7 @@ bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
   }
   if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
     return WantsMore(*goods) && (Yields(object, object.CurrentStateName(), goods->Resource()) || TurnsToPrize(object, goods->Resource()) ||
-                                LiftsToPrize(object, goods->Resource()));
+                                LiftsToPrize(object, goods->Resource()) || PullsToPrize(object, task, goods->Resource()));
   }
   return false;
 }
