@@ -9,6 +9,7 @@
 
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/Creatures/Goat.h"
+#include "Game/Level/Creatures/StonedUnit.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/Hazards/DebuffableComponent.h"
 #include "Game/Level/Hazards/PortalableUnit.h"
@@ -16,6 +17,7 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/Puzzles/EpicLift.h"
+#include "Vantor/Game/LevelObject/Components/Worker/WorkerComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/NavGraph/NavGraphAgent.h"
 #include "Vantor/Game/TaskManagement/TaskManager.h"
@@ -99,7 +101,8 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
 }
 
 // The gems carry the ray to the temple, which opens once, and one pull of the lever raises the
-// porch's three columns; the goat leaps on meanwhile.
+// porch's three columns; the goat leaps on meanwhile, and the gorgon's gaze turns a porter to stone
+// for a while: the stone crumbles and the level ends with both porters.
 TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   ShippedRun temple("Level 17");
   ASSERT_NE(temple.level, nullptr);
@@ -107,11 +110,15 @@ TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   ASSERT_NE(goat, nullptr);
   auto* start = goat->CurrentPoint();
   bool leapt = false;
+  bool stoned = false;
   const float limit = temple.level->GameConfig()->OneStarTime();
   while (!temple.level->Complete() && temple.level->CurrentLevelTime() <= limit) {
     temple.Frame();
     leapt |= goat->CurrentPoint() != start;
+    stoned |= !temple.run.world.FindObjectsOfType<Level::Creatures::StonedUnit>().empty();
   }
+  EXPECT_TRUE(stoned);
+  EXPECT_EQ(temple.run.world.FindObjectsOfType<Vantor::Game::LevelObject::Components::Worker::WorkerComponent>().size(), 2u);
   EXPECT_TRUE(temple.level->Complete());
   EXPECT_TRUE(leapt);
   EXPECT_EQ(temple.State("Temple of light"), "Open");
