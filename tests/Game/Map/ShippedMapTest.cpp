@@ -57,15 +57,17 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Level 17", "Level 18", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1"};
   EXPECT_EQ(scenes, campaign);
-  // Left to right along the path.
+  // The campaign's levels left to right along the path; the trail to the later levels runs on past
+  // the bonus island's spot, so the bonus button is only to the right of the tenth level's.
   const size_t levels = campaign.size() - 1;
-  for (size_t i = 1; i < campaign.size(); ++i) {
-    const std::string before = Button(static_cast<int>(i));
-    const std::string after = i == levels ? std::string("Bonus Level 1 button") : Button(static_cast<int>(i) + 1);
+  for (size_t i = 1; i < levels; ++i) {
+    const std::string before = campaign[i - 1] + " button";
+    const std::string after = campaign[i] + " button";
     EXPECT_LT(Object(before).GetTransform().Position().x, Object(after).GetTransform().Position().x) << after;
   }
+  EXPECT_LT(Object(Button(10)).GetTransform().Position().x, Object("Bonus Level 1 button").GetTransform().Position().x);
 }
 
 TEST_F(ShippedMapTest, AfterTwoWinsTheirStarsShowAndTheThirdLevelIsSelected) {
