@@ -69,6 +69,7 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
   bool slowFeet = false;
   bool slowHands = false;
   bool blight = false;
+  bool stretched = false;
   using Mode = Level::Hazards::DebuffableComponent::SpeedMode;
   const float limit = ford.level->GameConfig()->OneStarTime();
   while (!ford.level->Complete() && ford.level->CurrentLevelTime() <= limit) {
@@ -86,7 +87,9 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
       slowHands |= porter->workSpeed == Mode::Slow;
     }
     blight |= testsupport::FindAny(ford.run.world, "Blight cloud")->ActiveSelf();
+    stretched |= ford.State("Bubble gum") == "Stretch";
   }
+  EXPECT_TRUE(stretched) << "the gum hears each foot stuck in it through the druid's trigger";
   ASSERT_FALSE(casts.empty()) << "the trickster cast nothing";
   EXPECT_EQ(casts.find('1') != std::string::npos, slowFeet) << casts;
   EXPECT_EQ(casts.find('2') != std::string::npos, slowHands) << casts;
