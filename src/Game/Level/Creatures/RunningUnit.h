@@ -2,49 +2,41 @@
 
 #include <string>
 
-#include "Vantor/Game/LevelObject/LevelObjectEvent.h"
-#include "engine/Behaviour.h"
+#include "Game/Level/Scripting/OwnStateListener.h"
 #include "engine/Callbacks.h"
-#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace engine {
 template <class T>
 class TypeDescription;
 }
-namespace Vantor::Game::LevelObject {
-class LevelObject;
-}
 
 namespace Level::Creatures {
 
-// A unit whose running the running-units counter watches: it is running while its level object is
-// in runningState. It announces itself 0.2 s of real time after it starts, when every counter of
-// the level is listening.
-class RunningUnit : public engine::Behaviour {
+// A unit that runs about the level on its own. It reports itself to the running-units counter a
+// moment after it starts, and whenever its level object enters `runningState` it says so.
+//
+//   {"type": "RunningUnit", "runningState": "Running"}
+class RunningUnit : public ::Level::Scripting::OwnStateListener {
  public:
-  static constexpr double AnnounceDelay = 0.2;
-
+  static constexpr double SpawnDelay = 0.2;
   static engine::Callbacks<RunningUnit*> UnitSpawnHandler;
   static engine::Callbacks<> UnitChangeStateHandler;
 
-  // Authored fields: runningState.
   static void Describe(engine::TypeDescription<RunningUnit>& d);
 
   void OnFirstFrame() override;
-  void OnDestroyed() override;
-
   bool IsRunning() const { return isRunning; }
 
   std::string runningState;
-  bool isRunning = false;
+
+ protected:
+  void OnOwnStateChanged(const std::string& stateName) override;
 
  private:
   engine::Routine Announce();
-  void OnLevelObjectEvent(const ::Vantor::Game::LevelObject::LevelObjectEvent& event);
 
-  engine::Ref<::Vantor::Game::LevelObject::LevelObject> _levelObject;
-  bool _listening = false;
+  bool isRunning = false;
 };
 
 }  // namespace Level::Creatures

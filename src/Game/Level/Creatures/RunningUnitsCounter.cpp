@@ -1,7 +1,5 @@
 #include "Game/Level/Creatures/RunningUnitsCounter.h"
 
-#include <algorithm>
-
 #include "Game/Level/ActivePlayer.h"
 #include "Game/Level/Creatures/RunningUnit.h"
 #include "Game/Meta/Achievements.h"
@@ -9,7 +7,6 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/content/Registration.h"
-#include "engine/content/TypeDescription.h"
 
 namespace Level::Creatures {
 
@@ -18,17 +15,17 @@ engine::Callbacks<> RunningUnitsCounter::AchievementCompleteHandler;
 void RunningUnitsCounter::Describe(engine::TypeDescription<RunningUnitsCounter>&) {}
 
 void RunningUnitsCounter::OnFirstFrame() {
-  const auto* player = ActivePlayer();
+  const ::Profile::KestraPlayerProfile* player = ::Level::ActivePlayer();
   if (player && player->IsAchievementComplete(::Meta::Achievements::RUNNING_UNIT_3)) {
     GetSceneObject().GetWorld().Destroy(&GetSceneObject());
     return;
   }
   engine::Ref<RunningUnitsCounter> self(this);
   _spawnKey = RunningUnit::UnitSpawnHandler.Add([self](RunningUnit* unit) {
-    if (RunningUnitsCounter* counter = self.Get(); counter && unit) counter->runningUnits.emplace_back(unit);
+    if (RunningUnitsCounter* counter = self.Get()) counter->OnUnitSpawn(unit);
   });
   _changeKey = RunningUnit::UnitChangeStateHandler.Add([self]() {
-    if (RunningUnitsCounter* counter = self.Get()) counter->OnChange();
+    if (RunningUnitsCounter* counter = self.Get()) counter->OnUnitChangeState();
   });
 }
 
@@ -38,10 +35,16 @@ void RunningUnitsCounter::OnDestroyed() {
   _spawnKey = _changeKey = 0;
 }
 
-void RunningUnitsCounter::OnChange() {
-  std::erase_if(runningUnits, [](const engine::Ref<RunningUnit>& unit) { return !unit; });
-  runningUnitsCount = static_cast<int>(std::count_if(runningUnits.begin(), runningUnits.end(), [](const auto& unit) { return unit->IsRunning(); }));
-  if (runningUnitsCount == RunningForAchievement) AchievementCompleteHandler.Raise();
+void RunningUnitsCounter::OnUnitSpawn(RunningUnit* unit) {
+  if (unit) runningUnits.emplace_back(unit);
+}
+
+void RunningUnitsCounter::OnUnitChangeState() {
+  runningUnitsCount = 0;
+  for (const auto& unit : runningUnits) {
+    if (const RunningUnit* running = unit.Get(); running && running->IsRunning()) ++runningUnitsCount;
+  }
+  if (runningUnitsCount == GoalCount) AchievementCompleteHandler.Raise();
 }
 
 }  // namespace Level::Creatures

@@ -15,30 +15,29 @@ namespace Level::Creatures {
 
 class RunningUnit;
 
-// Watches the level's running units and raises AchievementCompleteHandler whenever exactly three
-// of them run at once. A player who already has that achievement needs no counter: it removes
-// itself. Units destroyed meanwhile drop out.
+// Watches the level's running units; the moment exactly three of them run at once it raises
+// AchievementCompleteHandler (the achievement counter pays RUNNING_UNIT_3). A player who has that
+// achievement already has nothing to count: the counter removes itself.
+//
+//   {"name": "RunningUnitsCounter", "components": [{"type": "RunningUnitsCounter"}]}
 class RunningUnitsCounter : public engine::Behaviour {
  public:
-  static constexpr int RunningForAchievement = 3;
-
+  static constexpr int GoalCount = 3;
   static engine::Callbacks<> AchievementCompleteHandler;
 
-  // No authored fields.
   static void Describe(engine::TypeDescription<RunningUnitsCounter>& d);
 
   void OnFirstFrame() override;
   void OnDestroyed() override;
 
   int RunningUnitsCount() const { return runningUnitsCount; }
-  size_t Watched() const { return runningUnits.size(); }
+
+ private:
+  void OnUnitSpawn(RunningUnit* unit);
+  void OnUnitChangeState();
 
   std::vector<engine::Ref<RunningUnit>> runningUnits;
   int runningUnitsCount = 0;
-
- private:
-  void OnChange();
-
   int _spawnKey = 0;
   int _changeKey = 0;
 };

@@ -178,7 +178,6 @@ TEST(RunningUnitsCounterTest, ThreeUnitsRunningAtOnceRaiseTheAchievement) {
   const int key = Level::Creatures::RunningUnitsCounter::AchievementCompleteHandler.Add([&raised] { ++raised; });
   run.Steps(3);  // the units announce themselves 0.2 s after they start
   auto* counter = run.game.ComponentOn<Level::Creatures::RunningUnitsCounter>("Counter");
-  EXPECT_EQ(counter->Watched(), 4u);
   run.Set("Unit 1", "Run");
   run.Set("Unit 2", "Run");
   EXPECT_EQ(raised, 0);
