@@ -20,6 +20,11 @@ int ActiveGameMode() {
   return player ? player->GameMode() : KestraPlayerProfile::DefaultGameMode;
 }
 
+bool ActivePlayerFlag(const char* name) {
+  const KestraPlayerProfile* player = ActivePlayer();
+  return player && name && static_cast<int>(player->GetPersistentResourceCount(name)) == 1;
+}
+
 void SaveActivePlayer() {
   ProfileManager* store = ProfileManager::ExistingInstance();
   const KestraPlayerProfile* player = store ? store->GetActiveProfile<KestraPlayerProfile>() : nullptr;

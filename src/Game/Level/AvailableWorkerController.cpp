@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Level/Creatures/StonedUnit.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/LevelObject/Components/Worker/WorkerComponent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
@@ -31,6 +32,11 @@ engine::Routine AvailableWorkerController::Begin() {
     auto* bus = EventManager::Instance();
     bus->AddEventListener<LevelObjectEvent>(this, &AvailableWorkerController::OnLevelObjectEvent);
     bus->AddEventListener<TaskInQueueEvent>(this, &AvailableWorkerController::OnTaskInQueueEvent);
+    // A stone taken away during the level gives its worker back: count the workers again.
+    engine::Ref<AvailableWorkerController> self(this);
+    _unstonedKey = Creatures::StonedUnit::UnstonedHandler.Add([self]() {
+      if (AvailableWorkerController* controller = self.Get()) controller->CollectWorkers();
+    });
     _listening = true;
   }
   UpdateView();
@@ -80,6 +86,8 @@ void AvailableWorkerController::StopListening() {
     bus->RemoveEventListener<LevelObjectEvent>(this, &AvailableWorkerController::OnLevelObjectEvent);
     bus->RemoveEventListener<TaskInQueueEvent>(this, &AvailableWorkerController::OnTaskInQueueEvent);
   }
+  if (_unstonedKey != 0) Creatures::StonedUnit::UnstonedHandler.Remove(_unstonedKey);
+  _unstonedKey = 0;
 }
 
 }  // namespace Level

@@ -20,7 +20,7 @@ namespace Level {
 
 // The idle-worker icons: one icon lit for each worker waiting at the base ("AtBase"), counted
 // among the scene's units whose names contain "Worker", recounted whenever a task changes or such
-// a worker changes state.
+// a worker changes state, and collected again when a stone gives a petrified worker back.
 class AvailableWorkerController : public engine::Behaviour {
  public:
   static constexpr const char* IdleState = "AtBase";
@@ -50,6 +50,7 @@ class AvailableWorkerController : public engine::Behaviour {
   std::vector<engine::Ref<Vantor::Game::LevelObject::Components::Worker::WorkerComponent>> workers;
   std::vector<engine::Ref<Vantor::Game::LevelObject::LevelObject>> workersObjects;
   bool _listening = false;
+  int _unstonedKey = 0;
 };
 
 }  // namespace Level

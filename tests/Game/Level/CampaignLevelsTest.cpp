@@ -81,9 +81,9 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
-TEST(CampaignLevelsListTest, TheCampaignHasEighteenLevelsAndABonusLevel) {
+TEST(CampaignLevelsListTest, TheCampaignHasTwentyLevelsAndABonusLevel) {
   const std::vector<std::string> levels = CampaignLevelsShippedLevels();
-  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 18);
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 20);
   EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
 }
 

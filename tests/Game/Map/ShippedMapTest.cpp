@@ -57,7 +57,7 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Level 19", "Level 20", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1"};
   EXPECT_EQ(scenes, campaign);
   // The campaign's levels left to right along the path; the trail to the later levels runs on past
   // the bonus island's spot, so the bonus button is only to the right of the tenth level's.

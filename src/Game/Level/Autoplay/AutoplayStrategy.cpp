@@ -11,6 +11,8 @@
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoal.h"
 #include "Game/Level/Puzzles/CombinationLock.h"
+#include "Game/Level/Puzzles/CycleResourceModifier.h"
+#include "Game/Level/Puzzles/EpicLift.h"
 #include "Game/Level/Puzzles/NumberSwitcher.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Work/WorkComponent.h"
@@ -132,6 +134,23 @@ bool TurnsToPrize(const Object& object, const Resource* prize) {
   return wheel && wheel->combinationLock && wheel->combinationLock->resource == prize && !wheel->IsRight();
 }
 
+// An object a lift waits for that is not yet in its state: changing it brings the lift's prize nearer.
+bool LiftsToPrize(const Object& object, const Resource* prize) {
+  for (const auto* lift : object.GetSceneObject().GetWorld().FindObjectsOfType<Level::Puzzles::EpicLift>()) {
+    if (lift->IsActivated() || lift->resourceForTrigger != prize) continue;
+    for (const auto& target : lift->targets) {
+      if (target.TargetObject.Get() == &object && !target.IsRightState()) return true;
+    }
+  }
+  return false;
+}
+
+// A lever whose pulls flip columns and pay the prize once all stand raised.
+bool PullsToPrize(const Object& object, const Task& task, const Resource* prize) {
+  const auto* lever = object.GetSceneObject().GetComponent<Level::Puzzles::CycleResourceModifier>();
+  return lever && lever->winResource == prize && lever->cycleLeverTask == &task;
+}
+
 // Whether ordering the task on the object, in the object's current state, advances the goal.
 bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
   if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
@@ -141,7 +160,8 @@ bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
     return About(*state, object) && !state->TargetLevelObjectState().Contains(object.CurrentStateName());
   }
   if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
-    return WantsMore(*goods) && (Yields(object, object.CurrentStateName(), goods->Resource()) || TurnsToPrize(object, goods->Resource()));
+    return WantsMore(*goods) && (Yields(object, object.CurrentStateName(), goods->Resource()) || TurnsToPrize(object, goods->Resource()) ||
+                                LiftsToPrize(object, goods->Resource()) || PullsToPrize(object, task, goods->Resource()));
   }
   return false;
 }

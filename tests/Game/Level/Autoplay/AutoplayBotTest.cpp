@@ -156,7 +156,7 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Level 19", "Level 20", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
