@@ -10,8 +10,9 @@
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 60 s, every target)
 # SECONDS is the whole run's budget, shared evenly by the targets (at least 5 s each).
 # Exits non-zero on any crash, leak or sanitizer report; the failing input is left in build/fuzz-run/TARGET/.
-# KESTRA_FUZZ_PRESET=fuzz-quick builds without optimisation: less than half the build's cost, for a
-# short run such as CI's, where building costs more than the fuzzing itself.
+# KESTRA_FUZZ_BUILD=build/asan takes the targets from the sanitizer build of the tests (clang, the
+# readers traced for coverage as in the fuzz preset, unoptimised): for a short run such as CI's,
+# where building a second tree would cost more than the fuzzing itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -22,10 +23,13 @@ jobs=${KESTRA_FUZZ_JOBS:-$(nproc)}
 each=$((seconds / ${#targets[@]}))
 [ "$each" -ge 5 ] || each=5
 
-# The fuzz preset builds the layers with clang, instrumented for coverage and the sanitizers.
-preset=${KESTRA_FUZZ_PRESET:-fuzz}
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs" --target "${targets[@]}"
+# The fuzz preset builds the layers with clang, optimised, instrumented for coverage and the sanitizers.
+build=${KESTRA_FUZZ_BUILD:-}
+if [ -z "$build" ]; then
+  build=build/fuzz
+  cmake --preset fuzz >/dev/null
+fi
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # Seeds for each target's corpus.
 seed() {
@@ -47,7 +51,7 @@ for target in "${targets[@]}"; do
   out=build/fuzz-run/$target
   mkdir -p "$out/corpus"
   seed "$target" "$out/corpus"
-  cp "build/$preset/fuzz/$target" "$out/$target"
+  cp "$build/fuzz/$target" "$out/$target"
   echo "fuzz: $target for $each s"
   if ! (cd "$out" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "./$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \

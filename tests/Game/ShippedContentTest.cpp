@@ -15,8 +15,8 @@ TEST(ShippedContentTest, TheGamesContentIsValid) {
   EXPECT_EQ(engine::ValidateContent(kShippedContentContent), std::vector<std::string>{});
 }
 
-TEST(ShippedContentTest, EnglishGermanAndTheDefaultAreShipped) {
-  for (const char* language : {"English", "German", "Default"}) {
+TEST(ShippedContentTest, EnglishGermanFrenchAndTheDefaultAreShipped) {
+  for (const char* language : {"English", "German", "French", "Default"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(kShippedContentContent / "Localization" / language / "locale.csv")) << language;
   }
 }

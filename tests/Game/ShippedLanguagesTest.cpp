@@ -26,11 +26,13 @@ std::set<std::string> Keys(const std::string& language) {
   return keys;
 }
 
-// German is complete, and the fallback folder holds every key, so no shipped text shows its key.
+// German and French are complete, and the fallback folder holds every key, so no shipped text shows
+// its key.
 TEST(ShippedLanguagesTest, EveryLanguageHasTheSameKeys) {
   const std::set<std::string> english = Keys("English");
   EXPECT_FALSE(english.empty());
   EXPECT_EQ(Keys("German"), english);
+  EXPECT_EQ(Keys("French"), english);
   EXPECT_EQ(Keys("Default"), english);
 }
 

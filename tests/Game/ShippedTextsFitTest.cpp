@@ -50,7 +50,8 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
   ASSERT_NE(target, nullptr) << why;
   engine::DrawContext& context = target->Context();
   const std::map<std::string, std::map<std::string, std::string>> languages{
-      {"Default", ShippedTextsFitStrings("Default")}, {"English", ShippedTextsFitStrings("English")}, {"German", ShippedTextsFitStrings("German")}};
+      {"Default", ShippedTextsFitStrings("Default")}, {"English", ShippedTextsFitStrings("English")}, {"German", ShippedTextsFitStrings("German")},
+      {"French", ShippedTextsFitStrings("French")}};
 
   testsupport::GameWorld game;
   testsupport::GameWorld::FreshLevel();
@@ -86,7 +87,7 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
   EXPECT_GT(checked, 0);
   // Texts the game writes itself (the level's plate, the goal lines, the times), in each language
   // as the scene shows them.
-  for (engine::SystemLanguage language : {engine::SystemLanguage::German, engine::SystemLanguage::English}) {
+  for (engine::SystemLanguage language : {engine::SystemLanguage::German, engine::SystemLanguage::French, engine::SystemLanguage::English}) {
     ASSERT_TRUE(LocalizationManager::LoadLocaleNow(language));
     ASSERT_TRUE(game.world.LoadSceneNow(GetParam()));
     game.Frames(2);

@@ -68,7 +68,6 @@ class ContentDatabase {
   std::vector<std::unique_ptr<Asset>> _assets;
   std::unordered_map<std::string, Asset*> _byId;
   std::unordered_map<std::string, std::string> _definedAt;
-  ContentDatabase* _previous = nullptr;
 };
 
 }  // namespace engine
