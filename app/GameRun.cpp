@@ -10,6 +10,7 @@
 #include "Game/Level/Autoplay/AutoplayBot.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
+#include "engine/render/Screen.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "engine/Files.h"
@@ -67,7 +68,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
   // A recording replays with its own seed and length unless the command line says otherwise.
   std::optional<engine::InputScript> script;
-  if (options.headless && !options.input.empty()) {
+  if (!options.input.empty()) {
     std::vector<std::string> scriptErrors;
     script = engine::InputScript::Load(options.input, scriptErrors);
     if (!script) {
@@ -134,6 +135,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     auto headless = std::make_unique<engine::HeadlessBackend>();
     if (script) headless->SetScript(std::move(*script));
     if (!options.screenshot.empty()) {
+      // A smaller screen, not a scaled-down picture: the UI and the camera fit it as they would a
+      // small window, so small pictures (the walkthrough's) stay sharp.
+      if (options.screenshotWidth > 0) {
+        engine::Screen::ReportSize(options.screenshotWidth, options.screenshotWidth * 9 / 16);
+      }
       std::string why;
       if (!headless->RequestScreenshot(options.screenshot, frames, why)) {
         err << "kestra: " << why << "\n";
@@ -152,6 +158,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     window = sdl.get();
     if (!options.screenshot.empty()) sdl->RequestScreenshot(options.screenshot, frames);
+    // In a window a script plays through the world's input feed, after the player's own input,
+    // frame by frame as headless: a scripted look at a screen, on a real display.
+    if (script) {
+      for (const engine::InputScript::Step& step : script->Steps()) world.InputFeed().Add(step);
+    }
     backend = std::move(sdl);
   }
   std::unique_ptr<engine::InputRecorder> recorder;

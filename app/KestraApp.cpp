@@ -20,7 +20,7 @@ int RunKestra(int argc, char** argv) {
   app.add_option("--seed", run.seed, "Seed of the random numbers");
   app.add_flag("--windowed", run.windowed, "Start in a window rather than full screen");
   app.add_flag("--headless", run.headless, "Run without a window and write a report");
-  app.add_option("--input", run.input, "Headless: a JSON script of input steps (or a recording, with its seed)");
+  app.add_option("--input", run.input, "A JSON script of input steps (or a recording, with its seed); in a window it follows the player's own input");
   app.add_option("--record", run.record, "Write the run's input to this file, with the seed, for --input to replay");
   app.add_option("--frames", run.frames, "Run this many frames, then stop");
   app.add_option("--report", run.report, "Write the JSON report here (headless default: standard output; in a window it adds the frame times)");
@@ -30,6 +30,9 @@ int RunKestra(int argc, char** argv) {
                  "Headless, with --scene: random clicks, drags and keys over the level for this many seconds of game "
                  "time, checking the level's rules every frame");
   app.add_option("--screenshot", run.screenshot, "Save the frame after --frames N frames (default 1) as a PNG file");
+  app.add_option("--screenshot-width", run.screenshotWidth,
+                 "Headless: draw the screen this many pixels wide (and 16:9 high), as a smaller screen would show it")
+      ->check(CLI::Range(160, 3840));
 
   std::string validateDir;
   CLI::App* validate = app.add_subcommand("validate", "Check every content file and print all errors");

@@ -20,6 +20,7 @@ struct RunOptions {
   bool campaign = false;  // with autoplay: every level of the campaign, through the map
   double soak = -1;  // headless: random input over the level for this many seconds of game time
   std::string screenshot;  // save the last frame of the run (--frames N, default 1) as a PNG file
+  int screenshotWidth = 0;  // headless: the software picture's width (16:9), 0 for 1920
 };
 
 }  // namespace kestra

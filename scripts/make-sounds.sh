@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the game's music and sound effects under content/sounds/ with sox (Debian: sox,
-# libsox-fmt-base). The output is committed: the build does not run this.
+# libsox-fmt-base). The output is committed: the build does not run this. The music is copied into
+# content/Soundtrack too, the folder the soundtrack player plays and copies its tracks from.
 #
-#   scripts/make-sounds.sh [OUTPUT_DIR]
+#   scripts/make-sounds.sh [OUTPUT_DIR [SOUNDTRACK_DIR]]
 #
 # Music: one short loop per scene of plucked, lyre-like arpeggios over a soft drone. Each loop is
 # rendered with its ringing tail, and the tail is mixed back onto the loop's start, so the loop
@@ -11,6 +12,7 @@
 set -euo pipefail
 
 out="${1:-$(cd "$(dirname "$0")/.." && pwd)/content/sounds}"
+soundtrack="${2:-$(cd "$(dirname "$0")/.." && pwd)/content/Soundtrack}"
 rate=44100      # synthesis rate (sox plucks need 44.1 kHz or more)
 fileRate=22050  # the files are stored at half that: soft tones need no more
 quality=2  # Ogg Vorbis quality: small files, clean enough for soft plucked tones
@@ -173,4 +175,6 @@ done
 mix "$work/fireworks.wav" "${fireworkParts[@]}"
 finish "$work/fireworks.wav" "$out/Fireworks.ogg" -6 40 0.6
 
-ls -l "$out" "$out/Music"
+mkdir -p "$soundtrack"
+cp "$out/Music/"*.ogg "$soundtrack/"
+ls -l "$out" "$out/Music" "$soundtrack"

@@ -119,6 +119,8 @@ fs::path Paths::Documents() {
   if (auto text = Files::ReadAll(ConfigHome() / "user-dirs.dirs")) {
     if (auto dir = DocumentsFromUserDirs(*text, home)) return *dir;
   }
+  // xdg-user-dir reads the variable from the file first and from the environment after it.
+  if (auto dir = AbsoluteFromEnvironment("XDG_DOCUMENTS_DIR")) return *dir;
   return home / "Documents";
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 //   PersistentData   $XDG_DATA_HOME/kestra (XDG_DATA_HOME defaults to ~/.local/share)
 //   ApplicationData  $XDG_DATA_HOME itself, the per-user roaming data folder
 //   Home             $HOME, else the account's home folder
-//   Documents        XDG_DOCUMENTS_DIR from $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Documents
+//   Documents        XDG_DOCUMENTS_DIR from $XDG_CONFIG_HOME/user-dirs.dirs, else from the
+//                    environment (an absolute path), else ~/Documents: what xdg-user-dir DOCUMENTS says
 //   StreamingAssets  the nearest folder named "content" beside the executable's folder or
 //                    one of its parents (the source tree it was built from), else beside the
 //                    working folder or its parents, else ./content

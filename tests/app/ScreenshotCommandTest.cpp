@@ -9,6 +9,7 @@
 #include "GameRun.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageFiles.h"
+#include "engine/render/Screen.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -59,6 +60,24 @@ TEST(ScreenshotCommandTest, HeadlessRunSavesTheLastFrame) {
   std::ostringstream err;
   ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
   ExpectFixturePicture(folder.Path() / "headless.png");
+}
+
+TEST(ScreenshotCommandTest, AHeadlessRunDrawsASmallerScreenWhenAskedTo) {
+  testsupport::TempFolder folder;
+  kestra::RunOptions options = Options(folder.Path() / "small.png");
+  options.headless = true;
+  options.screenshotWidth = 640;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = kestra::RunGame(options, out, err);
+  engine::Screen::ReportSize(1920, 1080);  // the next run's screen
+  ASSERT_EQ(status, 0) << err.str();
+  engine::Image image;
+  std::string error;
+  ASSERT_TRUE(engine::LoadImageFile(folder.Path() / "small.png", image, error)) << error;
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 360);
+  ExpectFixturePicture(folder.Path() / "small.png");
 }
 
 TEST(ScreenshotCommandTest, AFileThatCannotBeWrittenFailsTheRun) {

@@ -121,6 +121,22 @@ TEST_F(PathsTest, DocumentsComeFromTheUserDirsFileElseHomeDocuments) {
   }
 }
 
+TEST_F(PathsTest, DocumentsNamedInTheEnvironmentCountAfterTheUserDirsFile) {
+  const fs::path home = _dir / "home";
+  SetEnvironment("HOME", home.string());
+  SetEnvironment("XDG_CONFIG_HOME", (_dir / "config").string());
+  ASSERT_TRUE(Files::CreateDirectories(_dir / "config"));
+  SetEnvironment("XDG_DOCUMENTS_DIR", (_dir / "docs").string());
+  EXPECT_EQ(Paths::Documents(), _dir / "docs");
+  ASSERT_TRUE(Files::WriteAtomic(_dir / "config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papiere\"\n"));
+  EXPECT_EQ(Paths::Documents(), home / "Papiere");
+  ASSERT_TRUE(Files::Remove(_dir / "config" / "user-dirs.dirs"));
+  SetEnvironment("XDG_DOCUMENTS_DIR", "relative/docs");
+  EXPECT_EQ(Paths::Documents(), home / "Documents");
+  SetEnvironment("XDG_DOCUMENTS_DIR", std::nullopt);
+  EXPECT_EQ(Paths::Documents(), home / "Documents");
+}
+
 TEST_F(PathsTest, TheContentFolderIsFoundBesideTheStartOrOneOfItsParents) {
   const fs::path root = _dir / "source";
   ASSERT_TRUE(Files::CreateDirectories(root / "content" / "scenes"));

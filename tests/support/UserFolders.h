@@ -28,6 +28,8 @@ class UserFolders {
     Point("XDG_CONFIG_HOME", _root / "home" / ".config");
     Point("XDG_CACHE_HOME", _root / "home" / ".cache");
     Point("XDG_STATE_HOME", _root / "home" / ".local" / "state");
+    // A documents folder named in the environment would lie outside this home.
+    ::unsetenv("XDG_DOCUMENTS_DIR");
   }
   ~UserFolders() {
     if (_root.empty()) return;

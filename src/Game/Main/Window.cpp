@@ -4,6 +4,7 @@
 
 #include "Game/Main/IWindowBackdrop.h"
 #include "engine/Transform.h"
+#include "engine/Methods.h"
 #include "engine/World.h"
 #include "engine/content/Registration.h"
 #include "engine/tween/Tweens.h"
@@ -116,3 +117,5 @@ void Window::OnDestroyed() {
 }  // namespace Main
 
 ENGINE_REGISTER_COMPONENT(Main::Window, "Window")
+ENGINE_REGISTER_METHOD(Main::Window, "Show", &Main::Window::Show)
+ENGINE_REGISTER_METHOD(Main::Window, "Close", &Main::Window::Close)

@@ -18,6 +18,8 @@ void Camera::Describe(TypeDescription<Camera>& d) {
   d.Optional("viewport", &Camera::_viewport);
   d.Optional("clearMode", &Camera::_clearMode);
   d.Optional("clearColor", &Camera::_clearColor);
+  d.Optional("postProcessing", &Camera::_postProcessing);
+  d.Optional("postProcessColor", &Camera::_postProcessColor);
 }
 
 void Camera::SetOrthographicSize(float size) {

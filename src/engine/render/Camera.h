@@ -20,6 +20,9 @@ enum class CameraClearMode { Color, Nothing };
 // the camera's part of the screen. `viewport` is that part, 0..1 of the screen from its bottom-left
 // corner. Cameras draw in order of depth (lower first, equal depths in creation order); each first
 // clears its viewport to `clearColor` (drawn opaque) unless its clear mode is "Nothing".
+// With post-processing on ("postProcessing": true) the camera grades its picture: once its
+// renderables are drawn, `postProcessColor` is laid over its viewport (its alpha is the strength),
+// and a vignette of the same colour, darker, shades the picture towards its edges.
 class Camera : public Behaviour {
  public:
   Camera();
@@ -44,6 +47,9 @@ class Camera : public Behaviour {
   // A camera that only clears its viewport (the bars around a boxed picture) draws no renderables.
   bool DrawsRenderables() const { return _drawsRenderables; }
   void SetDrawsRenderables(bool draws) { _drawsRenderables = draws; }
+  bool PostProcessing() const { return _postProcessing; }
+  void SetPostProcessing(bool on) { _postProcessing = on; }
+  Color PostProcessColor() const { return _postProcessColor; }
 
   // Width over height of the camera's part of the screen.
   float Aspect() const;
@@ -72,6 +78,8 @@ class Camera : public Behaviour {
   Color _clearColor{0.19f, 0.30f, 0.47f, 1.0f};
   long long _creationOrder;
   bool _drawsRenderables = true;
+  bool _postProcessing = false;
+  Color _postProcessColor{1.0f, 0.85f, 0.6f, 0.12f};
 };
 
 }  // namespace engine

@@ -12,6 +12,23 @@
 namespace engine {
 namespace {
 Quad RectQuad(Rect r) { return {Vector2{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}; }
+
+// The camera's grade: its colour over the whole picture, and a vignette darkening towards the
+// edges, made of eight nested frames of the colour darkened, each a sixty-fourth of the picture's
+// height deeper than the last, so that the edge gets all eight and the shade fades inwards.
+void RenderPassPostProcess(DrawContext& context, const Camera& camera, Rect viewport) {
+  const Color grade = camera.PostProcessColor();
+  context.FillQuad(RectQuad(viewport), grade);
+  const Color edge{grade.r * 0.25f, grade.g * 0.2f, grade.b * 0.15f, std::min(1.0f, grade.a * 0.25f)};
+  const float step = viewport.height / 64.0f;
+  for (int ring = 1; ring <= 8; ++ring) {
+    const float band = step * static_cast<float>(ring);
+    context.FillQuad(RectQuad({viewport.x, viewport.y, viewport.width, band}), edge);
+    context.FillQuad(RectQuad({viewport.x, viewport.y + viewport.height - band, viewport.width, band}), edge);
+    context.FillQuad(RectQuad({viewport.x, viewport.y + band, band, viewport.height - 2 * band}), edge);
+    context.FillQuad(RectQuad({viewport.x + viewport.width - band, viewport.y + band, band, viewport.height - 2 * band}), edge);
+  }
+}
 }  // namespace
 
 std::vector<Camera*> RenderPass::CameraOrder(const std::vector<Camera*>& cameras) {
@@ -110,6 +127,7 @@ void RenderPass::Draw(World& world, DrawContext& context) {
     if (!camera->DrawsRenderables()) continue;
     context.PushClip(viewport);
     for (Renderable* renderable : renderables) renderable->Draw(context, *camera);
+    if (camera->PostProcessing()) RenderPassPostProcess(context, *camera, viewport);
     context.PopClip();
   }
   OverlayOrder(registry->Overlays(), overlays);

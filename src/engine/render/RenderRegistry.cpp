@@ -41,6 +41,8 @@ void RenderRegistry::Add(Renderable& renderable) { AddOnce(_renderables, rendera
 void RenderRegistry::Remove(Renderable& renderable) { std::erase(_renderables, &renderable); }
 void RenderRegistry::Add(Overlay& overlay) { AddOnce(_overlays, overlay); }
 void RenderRegistry::Remove(Overlay& overlay) { std::erase(_overlays, &overlay); }
+void RenderRegistry::Add(SpriteMask& mask) { AddOnce(_masks, mask); }
+void RenderRegistry::Remove(SpriteMask& mask) { std::erase(_masks, &mask); }
 
 long long NextCreationOrder() {
   static long long next = 0;

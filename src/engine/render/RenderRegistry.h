@@ -7,9 +7,11 @@ namespace engine {
 class Camera;
 class Overlay;
 class Renderable;
+class SpriteMask;
 class World;
 
-// What a world draws: its enabled cameras, the renderables they see and the screen-space overlays.
+// What a world draws: its enabled cameras, the renderables they see, the screen-space overlays and
+// the sprite masks.
 // Components add themselves when enabled and remove themselves when disabled; the draw pass reads
 // the lists (in registration order) and sorts them.
 class RenderRegistry {
@@ -25,16 +27,20 @@ class RenderRegistry {
   void Remove(Renderable& renderable);
   void Add(Overlay& overlay);
   void Remove(Overlay& overlay);
+  void Add(SpriteMask& mask);
+  void Remove(SpriteMask& mask);
 
   const std::vector<Camera*>& Cameras() const { return _cameras; }
   const std::vector<Renderable*>& Renderables() const { return _renderables; }
   const std::vector<Overlay*>& Overlays() const { return _overlays; }
-  bool Empty() const { return _cameras.empty() && _renderables.empty() && _overlays.empty(); }
+  const std::vector<SpriteMask*>& Masks() const { return _masks; }
+  bool Empty() const { return _cameras.empty() && _renderables.empty() && _overlays.empty() && _masks.empty(); }
 
  private:
   std::vector<Camera*> _cameras;
   std::vector<Renderable*> _renderables;
   std::vector<Overlay*> _overlays;
+  std::vector<SpriteMask*> _masks;
 };
 
 // One sequence shared by everything drawn, for the "creation order" tie-break of renderables and

@@ -3,11 +3,16 @@
 #include "engine/animation/AnimatedProperties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Registration.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -17,6 +22,7 @@ void SpriteRenderer::Describe(TypeDescription<SpriteRenderer>& d) {
   d.Optional("color", &SpriteRenderer::_color);
   d.Optional("flipX", &SpriteRenderer::_flipX);
   d.Optional("flipY", &SpriteRenderer::_flipY);
+  d.Optional("maskInteraction", &SpriteRenderer::_maskInteraction);
 }
 
 bool SpriteRenderer::Visible() const { return _sprite && _color.a > 0.0f && Renderer::Visible(); }
@@ -46,6 +52,33 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
     std::swap(quad[0], quad[3]);
     std::swap(quad[1], quad[2]);
   }
+  if (_maskInteraction == SpriteMaskInteraction::None) {
+    DrawQuad(context, quad);
+    return;
+  }
+  std::vector<Rect> masks;
+  if (const RenderRegistry* registry = RenderRegistry::Find(GetSceneObject().GetWorld())) {
+    for (const SpriteMask* mask : registry->Masks()) masks.push_back(mask->PixelRect(camera, width, height));
+  }
+  // Inside: once through each piece of the masks' union, so that where masks overlap a see-through
+  // sprite is not laid on twice. Outside: once through each piece of the target the masks leave.
+  std::vector<Rect> clips;
+  if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+    for (size_t i = 0; i < masks.size(); ++i) {
+      const std::vector<Rect> earlier(masks.begin(), masks.begin() + static_cast<std::ptrdiff_t>(i));
+      for (const Rect& piece : SubtractRects(masks[i], earlier)) clips.push_back(piece);
+    }
+  } else {
+    clips = SubtractRects({0, 0, width, height}, masks);
+  }
+  for (const Rect& clip : clips) {
+    context.PushClip(clip);
+    DrawQuad(context, quad);
+    context.PopClip();
+  }
+}
+
+void SpriteRenderer::DrawQuad(DrawContext& context, const Quad& quad) {
   context.DrawSprite(*_sprite, quad, _color);
   // A "_Highlight" above 1 brightens the picture by that factor: the rest is added on top.
   const float highlight = GetFloat("_Highlight");

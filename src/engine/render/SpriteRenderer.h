@@ -5,6 +5,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/tween/IColorTarget.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ namespace engine {
 // Draws a sprite at its object's transform, tinted by a colour and optionally mirrored:
 //
 //   {"type": "SpriteRenderer", "sprite": "sprites/Splash/Sun", "color": "#FFFFFFFF",
-//    "flipX": false, "flipY": false, "sortingLayer": "Units", "sortingOrder": 3}
+//    "flipX": false, "flipY": false, "sortingLayer": "Units", "sortingOrder": 3,
+//    "maskInteraction": "None"}
+// With "VisibleInsideMask" it is drawn only where the world's sprite masks lie, with
+// "VisibleOutsideMask" only where none lies.
 // Colour tweens and animator sprite frames act on it through IColorTarget and ISpriteTarget.
 class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarget {
  public:
@@ -26,6 +30,8 @@ class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarge
   void SetFlipX(bool flip) { _flipX = flip; }
   bool FlipY() const { return _flipY; }
   void SetFlipY(bool flip) { _flipY = flip; }
+  SpriteMaskInteraction MaskInteraction() const { return _maskInteraction; }
+  void SetMaskInteraction(SpriteMaskInteraction interaction) { _maskInteraction = interaction; }
 
   bool Visible() const override;
   // The sprite's corners in world space (bottom left, bottom right, top right, top left, before
@@ -36,10 +42,13 @@ class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarge
   static void Describe(TypeDescription<SpriteRenderer>& d);
 
  private:
+  void DrawQuad(DrawContext& context, const Quad& quad);
+
   const Sprite* _sprite = nullptr;
   Color _color{};
   bool _flipX = false;
   bool _flipY = false;
+  SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class GridLayoutGroup : public LayoutGroup {
   GridAxis StartAxis() const { return _startAxis; }
   void SetStartAxis(GridAxis axis) { _startAxis = axis; }
   GridConstraint Constraint() const { return _constraint; }
+  int ConstraintCount() const { return _constraintCount; }
   void SetConstraint(GridConstraint constraint, int count);
 
   void Arrange() override;

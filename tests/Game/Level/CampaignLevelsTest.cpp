@@ -81,14 +81,15 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
-// Levels 17 to 20 join from other branches; the late campaign (21 to 24) and three bonus levels are
-// here.
+// Levels 17 and 18 join from another branch; the late campaign (19 to 24) and three bonus levels
+// are here.
 TEST(CampaignLevelsListTest, TheCampaignHasItsLevelsAndThreeBonusLevels) {
   const std::vector<std::string> levels = CampaignLevelsShippedLevels();
   auto has = [&levels](const std::string& name) { return std::find(levels.begin(), levels.end(), name) != levels.end(); };
   for (int level = 1; level <= 16; ++level) EXPECT_TRUE(has("Level " + std::to_string(level))) << level;
-  for (int level = 21; level <= 24; ++level) EXPECT_TRUE(has("Level " + std::to_string(level))) << level;
+  for (int level = 19; level <= 24; ++level) EXPECT_TRUE(has("Level " + std::to_string(level))) << level;
   for (int bonus = 1; bonus <= 3; ++bonus) EXPECT_TRUE(has("Bonus Level " + std::to_string(bonus))) << bonus;
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 22);
 }
 
 TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {

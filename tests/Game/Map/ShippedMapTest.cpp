@@ -47,7 +47,7 @@ TEST_F(ShippedMapTest, AFreshPlayerSeesOnlyTheFirstLevelOpenAndSelected) {
   EXPECT_EQ(TheMap().SelectedLevel(), "Level 1");
   EXPECT_TRUE(Open("Level 1 button"));
   for (int level = 2; level <= 16; ++level) EXPECT_FALSE(Open(Button(level))) << level;
-  for (int level = 21; level <= 24; ++level) EXPECT_FALSE(Open(Button(level))) << level;
+  for (int level = 19; level <= 24; ++level) EXPECT_FALSE(Open(Button(level))) << level;
   for (int bonus = 1; bonus <= 3; ++bonus) EXPECT_FALSE(Open(BonusButton(bonus))) << bonus;
   for (const char* gate : {"Gate of the hills", "Gate of the river", "Sun gate"}) {
     EXPECT_TRUE(Object(std::string(gate) + " closed").ActiveSelf()) << gate;
@@ -65,8 +65,8 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelsInCampaignOrder) {
   // A bonus level follows the level that opens it, or the last level before it on the path.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Bonus Level 1", "Level 21", "Level 22", "Bonus Level 2", "Level 23", "Level 24",
-                                          "Bonus Level 3"};
+                                          "Level 16", "Level 19", "Level 20", "Bonus Level 1", "Level 21", "Level 22", "Bonus Level 2",
+                                          "Level 23", "Level 24", "Bonus Level 3"};
   EXPECT_EQ(scenes, campaign);
   // The regular levels left to right along the path, and each bonus level beyond the level that
   // opens it.
@@ -84,23 +84,25 @@ TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelsInCampaignOrder) {
   EXPECT_LT(X("Sun gate closed"), X(BonusButton(3)));
 }
 
-// Levels 17 to 20 come from other branches: until they join, Level 21 follows Level 16, and the
-// path keeps four free clearings between the two spots for them.
+// Levels 17 and 18 come from another branch: until they join, Level 19 follows Level 16, and the
+// path keeps two free clearings between the two spots for them. The late levels open one after the
+// other.
 TEST_F(ShippedMapTest, TheLateLevelsOpenOneAfterTheOtherFromLevelSixteen) {
   Win(1, 15, 2);
   ASSERT_TRUE(game->Enter());
-  EXPECT_FALSE(Open(Button(21)));
+  EXPECT_FALSE(Open(Button(19)));
   game->Complete("Level 16", 2);
   ASSERT_TRUE(game->Enter());
-  EXPECT_TRUE(Open(Button(21)));
-  EXPECT_FALSE(Open(Button(22)));
-  EXPECT_EQ(TheMap().SelectedLevel(), "Level 21");
-  EXPECT_GT(X(Button(21)) - X(Button(16)), 4.5f * (X(Button(16)) - X(Button(15))));
-  for (int level = 21; level <= 23; ++level) {
+  EXPECT_TRUE(Open(Button(19)));
+  EXPECT_FALSE(Open(Button(20)));
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 19");
+  EXPECT_GT(X(Button(19)) - X(Button(16)), 2.5f * (X(Button(16)) - X(Button(15))));
+  for (int level : {19, 20, 21, 22, 23}) {
     game->Complete("Level " + std::to_string(level), 1);
     ASSERT_TRUE(game->Enter());
-    EXPECT_TRUE(Open(Button(level + 1))) << level + 1;
-    EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(level + 1));
+    const int next = level == 20 ? 21 : level + 1;
+    EXPECT_TRUE(Open(Button(next))) << next;
+    EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(next));
   }
 }
 

@@ -14,12 +14,14 @@ void HolableUnitSetSorterEnabled(HolableUnit& unit, bool enabled) {
   if (auto* sorter = unit.GetSceneObject().GetComponent<Vantor::Game::Sorting::SimpleYSorter>()) sorter->SetEnabled(enabled);
 }
 
-void HolableUnitPlace(engine::SceneObject* sprite, engine::SceneObject& under, const std::string& layer, int order) {
+void HolableUnitPlace(engine::SceneObject* sprite, engine::SceneObject& under, const std::string& layer, int order,
+                      bool outsideMasks = false) {
   if (!sprite) return;
   sprite->GetTransform().SetParent(&under.GetTransform());
   if (auto* renderer = sprite->GetComponent<engine::SpriteRenderer>()) {
     renderer->SetSortingLayer(layer);
     renderer->SetSortingOrder(order);
+    if (outsideMasks) renderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
   }
 }
 
@@ -40,8 +42,8 @@ void Hole::Fall() {
   const std::string layer = holeRenderer ? holeRenderer->SortingLayer() : std::string("Default");
   for (HolableUnit* unit : GetSceneObject().GetWorld().FindObjectsOfType<HolableUnit>()) {
     HolableUnitSetSorterEnabled(*unit, false);
-    HolableUnitPlace(unit->BodySprite.Get(), *hole, layer, 10);
-    HolableUnitPlace(unit->ShadowSprite.Get(), *hole, layer, 10);
+    HolableUnitPlace(unit->BodySprite.Get(), *hole, layer, 10, true);
+    HolableUnitPlace(unit->ShadowSprite.Get(), *hole, layer, 10, true);
   }
 }
 

@@ -23,8 +23,8 @@ class HolableUnit : public engine::Behaviour {
 };
 
 // Every holable unit of the scene falls into the hole when Fall() is called (from an animation
-// event): its sorter stops, its sprites go under the hole, on the hole's sorting layer at order 10.
-// Sprite masks do not exist here; what is under the hole stays drawn where the hole is.
+// event): its sorter stops, its sprites go under the hole, on the hole's sorting layer at order 10,
+// drawn only outside the sprite masks: a mask over the hole's mouth swallows what falls into it.
 class Hole : public engine::Behaviour {
  public:
   // Authored fields: myTransform.

@@ -157,8 +157,8 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   // 22 and 24) once the levels before it on the map are won.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Bonus Level 1", "Level 21", "Level 22", "Bonus Level 2", "Level 23", "Level 24",
-                                          "Bonus Level 3"};
+                                          "Level 16", "Level 19", "Level 20", "Bonus Level 1", "Level 21", "Level 22", "Bonus Level 2",
+                                          "Level 23", "Level 24", "Bonus Level 3"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
@@ -168,8 +168,9 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
   ASSERT_TRUE(run.loaded);
-  for (int level = 1; level <= 16; ++level) {
-    Profile::LevelResult& result = run.Player()->GetLevelResult("Level " + std::to_string(level));
+  for (const std::string& scene : ShippedLevels()) {
+    if (scene.find("Bonus") != std::string::npos) continue;
+    Profile::LevelResult& result = run.Player()->GetLevelResult(scene);
     result.SetComplete(true);
     result.SetStarsCount(2);
   }

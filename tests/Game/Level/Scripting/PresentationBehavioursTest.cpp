@@ -126,6 +126,9 @@ TEST_F(PresentationBehavioursTest, AHoleTakesEveryUnitsSpritesAndABubbleOnlyItsT
   // The hole's own sorting layer (the test project names no layers, so it is the default one).
   EXPECT_EQ(On<engine::SpriteRenderer>("Shadow 1")->SortingLayer(), On<engine::SpriteRenderer>("Hole")->SortingLayer());
   EXPECT_EQ(On<engine::SpriteRenderer>("Shadow 1")->SortingOrder(), 10);
+  // What falls into a hole is drawn only outside the masks over its mouth.
+  EXPECT_EQ(On<engine::SpriteRenderer>("Body 1")->MaskInteraction(), engine::SpriteMaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(On<engine::SpriteRenderer>("Shadow 1")->MaskInteraction(), engine::SpriteMaskInteraction::VisibleOutsideMask);
   EXPECT_FALSE(world->Object("Unit 1")->GetComponent<Vantor::Game::Sorting::SimpleYSorter>()->Enabled());
   On<Level::Scripting::Bubble>("Bubble")->Drop();
   world->Frames(1);
