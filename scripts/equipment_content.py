@@ -19,6 +19,9 @@ ABILITIES = {("Speed", "Body"): "RunSpeed_150", ("Speed", "Legs"): "RunSpeed_300
 BONUSES = ["HasteRun", "SlowTime", "Rewind", "CheapBuild", "FreezeGoods", "ResetCooldowns", "FullBaskets", "LuckyCharm"]
 
 
+FIRST_ITEM = "SpeedHelmet"
+
+
 def sprites():
     ids = ["Heroine"] + [f"{s}{p}" for s in SETS + ["Empty"] for p in PARTS]
     ids += [f"{s}{p}{k}" for s in SETS for p in PARTS for k in ("Icon", "Locked")]
@@ -80,10 +83,12 @@ def image(id_, sprite, pos, size, anchor=(0.5, 0.5), raycast=False, extra=None, 
 def item_button(s, p, x):
     name = f"{s}{p}"
     b = f"btn{name}"
+    # The first purchase's tutorial goes on when its first item is picked.
+    clicks = [{"target": "#shop", "component": "TutorialInMeta", "method": "NextStep", "argument": 2}] if name == FIRST_ITEM else []
     return {"id": b, "name": f"Button {name}", "components": [
         rect([0, 0.5], [x, 0], [104, 104]),
         {"type": "Image", "sprite": "sprites/Shop/Slot"},
-        {"type": "Button"},
+        {"type": "Button"} | ({"onClick": clicks} if clicks else {}),
         {"type": "ButtonClickSound", "audioData": "sounds/Click"},
         {"type": "EquipButton", "equipButtonGroup": f"#group{p}/EquipButtonGroup", "equipItem": f"equipment/{name}",
          "selector": f"#sel{name}", "itemIcon": f"#icon{name}/Image", "priceText": f"#price{name}/Text",
@@ -137,7 +142,9 @@ def shop_template():
                      label("description", None, [120, 40], [280, 200], 24, align="MiddleLeft")] + set_icons + indicators + [
             {"id": "buy", "name": "Buy", "components": [
                 rect([0.5, 0.5], [0, -330], [300, 80]), {"type": "Image", "sprite": "sprites/Shop/BuyButton"},
-                {"type": "Button", "transition": "SpriteSwap"}, {"type": "ButtonClickSound", "audioData": "sounds/Click"}],
+                {"type": "Button", "transition": "SpriteSwap",
+                 "onClick": [{"target": "#shop", "component": "TutorialInMeta", "method": "NextStep", "argument": 5}]},
+                {"type": "ButtonClickSound", "audioData": "sounds/Click"}],
              "children": [label("buyCaption", "shop_buy", [-40, 0], [160, 60], 30),
                           label("equipCaption", "shop_equip", [0, 0], [260, 60], 30),
                           label("price", None, [80, 0], [100, 60], 30)]},
@@ -194,12 +201,16 @@ def shop_template():
          "groups": [f"#group{p}/EquipButtonGroup" for p in PARTS]},
         {"type": "MetaAbilityController", "equipTable": "equipment/Table",
          "metaAbilities": [f"#ability{b}/MetaAbility" for b in BONUSES],
-         "equipGroups": [f"#group{p}/EquipButtonGroup" for p in PARTS]}],
+         "equipGroups": [f"#group{p}/EquipButtonGroup" for p in PARTS]},
+        {"type": "TutorialInMeta", "firstItem": f"equipment/{FIRST_ITEM}", "dialog": "#arrowDialog",
+         "arrows": ["#arrow", "#tutorialPick", "#tutorialItem", "#tutorialSets", "#tutorialBuy"],
+         "buyButton": "#buy/Button", "nextDialogButton": "#tutorialNext/Image", "tutorialCanvas": "#tutorial"}],
         "children": [
             {"id": "shopButton", "name": "Shop button", "components": [
                 rect([1, 0], [-210, 190], [340, 84]), {"type": "Image", "sprite": "sprites/LevelUI/Button"},
                 {"type": "Button", "onClick": [{"target": "#screen", "component": "SceneObject", "method": "SetActive", "argument": True},
-                                               {"target": "#shop", "component": "MetaAbilityController", "method": "UpdateAbilities"}]},
+                                               {"target": "#shop", "component": "MetaAbilityController", "method": "UpdateAbilities"},
+                                               {"target": "#shop", "component": "TutorialInMeta", "method": "NextStep", "argument": 1}]},
                 {"type": "ButtonClickSound", "audioData": "sounds/Click"}],
              "children": [label("ShopLabel", "map_shop", [0, 0], [300, 76], 34) | {"name": "Label"},
                           {"id": "notice", "name": "Affordable", "components": [
@@ -217,8 +228,37 @@ def shop_template():
                  {"type": "RectTransform"},
                  {"type": "EquipButtonGroup", "icon": f"#big{p}/Image", "setIcon": f"#setOf{p}/SetIcon",
                   "equipBtns": [f"#btn{s}{p}/EquipButton" for s in SETS]}]} for p in PARTS]},
-            screen]}
+            screen, tutorial_overlay()]}
     return {"templates": [{"id": "meta/Shop", "object": root}]}
+
+
+def tutorial_step(id_, key, pos, sprite="sprites/Shop/Arrow", bubble=(0, 150)):
+    """One pointer of the first purchase's tutorial with its line of text beside it."""
+    return {"id": id_, "name": id_[0].upper() + id_[1:], "active": False, "components": [
+        rect([0.5, 0.5], pos, [90, 90]), {"type": "Image", "sprite": sprite, "raycastTarget": False}],
+        "children": [{"name": "Bubble", "components": [
+            rect([0.5, 0.5], list(bubble), [460, 130]), {"type": "Image", "sprite": "sprites/Shop/Panel", "raycastTarget": False}],
+            "children": [label(f"{id_}Text", key, [0, 0], [420, 110], 22) | {"name": "Text"}]}]}
+
+
+def tutorial_overlay():
+    """The first purchase's tutorial over the shop screen: a pointer per step (the first one is the
+    map's arrow to the shop button) and, over everything, a clear sheet that takes the clicks that
+    move the text steps on."""
+    return {"id": "tutorial", "name": "Shop tutorial", "active": False,
+            "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+            "children": [
+                tutorial_step("tutorialPick", "shop_tutorial_pick", [-410, 400], bubble=(330, 0)),
+                tutorial_step("tutorialItem", "shop_tutorial_item", [620, 230], bubble=(-300, 60)),
+                tutorial_step("tutorialSets", "shop_tutorial_sets", [300, -190], bubble=(-300, 60)),
+                tutorial_step("tutorialBuy", "shop_tutorial_buy", [620, -230], bubble=(-300, 60)),
+                {"id": "tutorialNext", "name": "Next", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    {"type": "Image", "color": "#00000000", "raycastTarget": False},
+                    {"type": "Button", "onClick": [
+                        # Step 4 first: a click at step 3 then moves on once, not twice.
+                        {"target": "#shop", "component": "TutorialInMeta", "method": "NextStep", "argument": 4},
+                        {"target": "#shop", "component": "TutorialInMeta", "method": "NextStep", "argument": 3}]}]}]}
 
 
 def dump(value, indent=0):

@@ -1,5 +1,7 @@
 #include "Game/Level/KestraLevel.h"
 
+#include "Game/Level/AdvancedHighlight.h"
+
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelResultCalculator.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -52,6 +54,8 @@ void KestraLevel::Init() {
   // profiles directory.
   ::Profile::KestraPlayerProfile::Initialize();
   FrameworkLevel::Init();
+  // Shines counted in a level that has ended must not hold back those of this one.
+  AdvancedHighlight::ConcurrentGlows = 0;
   FitCamera();
   SetPaused(false);
   EventManager::Instance()->AddEventListener<TriggerHandlerEvent>(this, &KestraLevel::OnTriggerHandlerEvent);

@@ -1,5 +1,6 @@
 #include "Game/Meta/AchievementCounter.h"
 
+#include "Game/Level/Creatures/RunningUnitsCounter.h"
 #include "Game/Level/Puzzles/CombinationLock.h"
 #include "Game/Meta/MetaAbilityController.h"
 #include "Game/Meta/ShopWindow.h"
@@ -83,6 +84,9 @@ void AchievementCounter::Listen() {
   _lockChangedKey = ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Add([self]() {
     if (AchievementCounter* counter = self.Get()) counter->OnCombinationLockChanged();
   });
+  _runningUnitsKey = ::Level::Creatures::RunningUnitsCounter::AchievementCompleteHandler.Add([self]() {
+    if (AchievementCounter* counter = self.Get()) counter->OnRunningUnitsGoal();
+  });
 }
 
 void AchievementCounter::StopListening() {
@@ -93,7 +97,8 @@ void AchievementCounter::StopListening() {
   if (_itemSelectedKey != 0) ShopWindow::ItemSelectedHandler.Remove(_itemSelectedKey);
   if (_setEquipedKey != 0) MetaAbilityController::SetEquipedHandler.Remove(_setEquipedKey);
   if (_lockChangedKey != 0) ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Remove(_lockChangedKey);
-  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = 0;
+  if (_runningUnitsKey != 0) ::Level::Creatures::RunningUnitsCounter::AchievementCompleteHandler.Remove(_runningUnitsKey);
+  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = _runningUnitsKey = 0;
   if (auto* bus = EventManager::ExistingInstance()) {
     bus->RemoveEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
     bus->RemoveEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);

@@ -82,6 +82,7 @@ class AchievementCounter : public engine::Behaviour {
   int _itemSelectedKey = 0;
   int _setEquipedKey = 0;
   int _lockChangedKey = 0;
+  int _runningUnitsKey = 0;
 };
 
 }  // namespace Meta

@@ -1,6 +1,7 @@
 #include "Game/Meta/AchievementList.h"
 
 #include "Game/Level/ActivePlayer.h"
+#include "Game/Main/RateUsWindow.h"
 #include "Game/Meta/AchievementInList.h"
 #include "Game/Meta/RewardTable.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -14,6 +15,7 @@ namespace Meta {
 void AchievementList::Describe(engine::TypeDescription<AchievementList>& d) {
   d.Optional("achievementLists", &AchievementList::achievementLists);
   d.Optional("rewardTable", &AchievementList::rewardTable);
+  d.Optional("rateUsWindow", &AchievementList::_rateUsWindow);
 }
 
 void AchievementList::Show(const std::vector<Achievements>& achievements) {
@@ -38,9 +40,13 @@ void AchievementList::Show(const std::vector<Achievements>& achievements) {
       line->Show(false, name + " (+<sprite=\"Money\" index=0> " + std::to_string(pay) + ")");
     }
   }
+  if (::Main::RateUsWindow* rateUs = _rateUsWindow.Get()) rateUs->Hide();
 }
 
-void AchievementList::Close() { GetSceneObject().SetActive(false); }
+void AchievementList::Close() {
+  if (::Main::RateUsWindow* rateUs = _rateUsWindow.Get()) rateUs->UnHide();
+  GetSceneObject().SetActive(false);
+}
 
 }  // namespace Meta
 

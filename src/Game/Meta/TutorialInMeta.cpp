@@ -37,6 +37,11 @@ void TutorialInMeta::OnFirstFrame() {
   if (isActive) StartRoutine(Begin());
 }
 
+void TutorialInMeta::OnFrame() {
+  if (!isActive || currentStep < 1 || currentStep >= 5) return;
+  if (auto* buy = buyButton.Get(); buy && buy->Interactable()) buy->SetInteractable(false);
+}
+
 engine::Routine TutorialInMeta::Begin() {
   co_await engine::Frames(2);
   if (auto* panel = dialog.Get()) panel->SetActive(true);

@@ -29,6 +29,8 @@ class TutorialInMeta : public engine::Behaviour {
 
   void OnCreated() override;
   void OnFirstFrame() override;
+  // Before the buying step the shop's own panel must not make the buy button clickable again.
+  void OnFrame() override;
 
   // Advances from step `num` to the next; any other step number is ignored.
   void NextStep(int num = 0);

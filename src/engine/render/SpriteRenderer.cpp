@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,38 @@ void SpriteRenderer::DrawQuad(DrawContext& context, const Quad& quad) {
   if (highlight > 1.0f) {
     context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(highlight - 1.0f, 1.0f)});
   }
+  // A "_hl_value" above 0 (the hover glow of level objects, at most 0.2) lights the picture up:
+  // the value is added on top, so the strongest glow adds a fifth of the picture's own colour.
+  static const std::string kGlow = "_hl_value";
+  const float glow = GetFloat(kGlow);
+  if (glow > 0.0f) {
+    context.DrawSpriteAdded(*_sprite, quad, {_color.r, _color.g, _color.b, _color.a * std::min(glow, 1.0f)});
+  }
+  DrawShine(context, quad);
+}
+
+void SpriteRenderer::DrawShine(DrawContext& context, const Quad& quad) const {
+  // The travelling shine of a material with an "_Opacity": a band of the picture,
+  // "_Gradient_tiling.y" of its height, lit with white light of half that opacity.
+  // "_Gradien_offset.y" runs from -10 (the band below the picture) to 10 (above it), so the band
+  // sweeps up over the picture. The band is cut from the quad as drawn, so it mirrors with it.
+  // Names made once: drawing makes no allocation.
+  static const std::string kOpacity = "_Opacity";
+  static const std::string kOffset = "_Gradien_offset.y";
+  static const std::string kTiling = "_Gradient_tiling.y";
+  const float opacity = GetFloat(kOpacity);
+  if (opacity <= 0.0f || !HasFloat(kOffset)) return;
+  const float band = std::clamp(GetFloat(kTiling), 0.05f, 1.0f);
+  const float centre = (GetFloat(kOffset) + 10.0f) / 20.0f;
+  const float v0 = std::max(0.0f, centre - band * 0.5f);
+  const float v1 = std::min(1.0f, centre + band * 0.5f);
+  if (v1 <= v0) return;
+  auto lerp = [](Vector2 a, Vector2 b, float t) { return Vector2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+  // quad[0] and quad[1] carry the picture's bottom edge, quad[3] and quad[2] its top.
+  const Quad strip{lerp(quad[0], quad[3], v0), lerp(quad[1], quad[2], v0), lerp(quad[1], quad[2], v1),
+                   lerp(quad[0], quad[3], v1)};
+  context.DrawSpriteAdded(*_sprite, strip, {1.0f, 1.0f, 1.0f, _color.a * std::min(opacity, 1.0f) * 0.5f},
+                          {0.0f, v0, 1.0f, v1 - v0});
 }
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class SpriteRenderer : public Renderer, public IColorTarget, public ISpriteTarge
   static void Describe(TypeDescription<SpriteRenderer>& d);
 
  private:
+  // The travelling shine of a highlight laid over the drawn picture.
+  void DrawShine(DrawContext& context, const Quad& quad) const;
   void DrawQuad(DrawContext& context, const Quad& quad);
 
   const Sprite* _sprite = nullptr;

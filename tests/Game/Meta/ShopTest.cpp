@@ -14,10 +14,12 @@
 #include "Game/Meta/MetaAbilityController.h"
 #include "Game/Meta/Shop.h"
 #include "Game/Meta/ShopWindow.h"
+#include "Game/Meta/TutorialInMeta.h"
 #include "Game/Profile/KestraPlayerProfile.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/SceneLookups.h"
 
@@ -188,6 +190,64 @@ TEST_F(ShopTest, FourLuckyItemsReachTheThreeAndFourItemBonusesButNotTheFullSet) 
   EXPECT_TRUE(shown("ResetCooldowns"));
   EXPECT_EQ(fullSets, 1);
   Meta::MetaAbilityController::SetEquipedHandler.Remove(key);
+}
+
+
+// A new player with the money for the helmet of speed is led through the first purchase: the shop
+// button, the helmet, two lines about the item and the sets, and the buy button, which only then
+// takes clicks.
+TEST_F(ShopTest, TheFirstPurchaseTutorialLeadsFromTheShopButtonToTheBoughtHelmet) {
+  Money(150);
+  run.Player()->SavePersistentResourceCount("tutorial", 1.0f);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  run.Frames(5);
+  auto shown = [&](const std::string& name) { return testsupport::FindAny(run.world, name)->ActiveInHierarchy(); };
+  auto* tutorial = testsupport::ComponentOnAny<Meta::TutorialInMeta>(run.world, "Shop");
+  ASSERT_TRUE(tutorial->isActive);
+  EXPECT_EQ(tutorial->currentStep, 1);
+  EXPECT_TRUE(shown("Shop tutorial arrow"));
+  EXPECT_TRUE(shown("Shop tutorial"));
+  auto* next = testsupport::ComponentOnAny<engine::ui::Image>(run.world, "Next");
+  EXPECT_FALSE(next->RaycastTarget());
+
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Shop button")->Press();
+  run.Frames(3);
+  EXPECT_EQ(tutorial->currentStep, 2);
+  EXPECT_FALSE(shown("Shop tutorial arrow"));
+  EXPECT_TRUE(shown("TutorialPick"));
+  // Another item does not move the tutorial on.
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Button WorkHelmet")->Press();
+  EXPECT_EQ(tutorial->currentStep, 2);
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Button SpeedHelmet")->Press();
+  EXPECT_EQ(tutorial->currentStep, 3);
+  EXPECT_TRUE(shown("TutorialItem"));
+  EXPECT_TRUE(next->RaycastTarget());
+  run.Frames(1);
+  EXPECT_FALSE(Window().button->Interactable());
+  // One click on the sheet is one step.
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Next")->Press();
+  EXPECT_EQ(tutorial->currentStep, 4);
+  EXPECT_TRUE(shown("TutorialSets"));
+  testsupport::ComponentOnAny<engine::ui::Button>(run.world, "Next")->Press();
+  EXPECT_EQ(tutorial->currentStep, 5);
+  EXPECT_TRUE(shown("TutorialBuy"));
+  EXPECT_FALSE(next->RaycastTarget());
+  ASSERT_TRUE(Window().button->Interactable());
+  Window().button->Press();
+  run.Frames(1);
+  EXPECT_EQ(tutorial->currentStep, 6);
+  EXPECT_TRUE(Item("SpeedHelmet")->IsBought());
+  EXPECT_EQ(Worn(Profile::EquipPart::Helmet), "SpeedHelmet");
+  EXPECT_FLOAT_EQ(Counter("Money"), 110.0f);
+  EXPECT_FALSE(shown("Shop tutorial"));
+}
+
+TEST_F(ShopTest, WithTutorialsOffTheShopHasNoTutorial) {
+  Money(150);
+  ASSERT_TRUE(run.world.LoadSceneNow("Map"));
+  run.Frames(5);
+  EXPECT_FALSE(testsupport::ComponentOnAny<Meta::TutorialInMeta>(run.world, "Shop")->isActive);
+  EXPECT_FALSE(testsupport::FindAny(run.world, "Shop tutorial")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -71,6 +71,35 @@ TEST_F(DrawingTest, AHighlightAboveOneBrightensThePictureByThatFactor) {
   EXPECT_TRUE(Near(Draw().PixelAt(60, 160), Hex(0xC03030)));
 }
 
+TEST_F(DrawingTest, TheHoverGlowAddsItsValueOfThePicture) {
+  Renderer("Red").SetFloat("_hl_value", 0.2f);
+  const engine::Image image = Draw();
+  EXPECT_TRUE(Near(image.PixelAt(60, 160), {0xC0 * 1.2f / 255.0f, 0x30 * 1.2f / 255.0f, 0x30 * 1.2f / 255.0f, 1},
+                   6.0f / 255.0f))
+      << rendertest::Describe(image.PixelAt(60, 160));
+}
+
+TEST_F(DrawingTest, TheShineBrightensABandThatSweepsUpThePicture) {
+  engine::SpriteRenderer& red = Renderer("Red");
+  red.SetFloat("_Opacity", 0.6f);
+  red.SetFloat("_Gradient_tiling.y", 0.3f);
+  // Half way: the band lies across the middle of the panel, white light of 0.6 x 0.5 added on the
+  // panel's colour.
+  red.SetFloat("_Gradien_offset.y", 0.0f);
+  engine::Image image = Draw();
+  const engine::Color lit{1.0f, 0x30 / 255.0f + 0.3f, 0x30 / 255.0f + 0.3f, 1};
+  EXPECT_TRUE(Near(image.PixelAt(60, 160), lit, 6.0f / 255.0f)) << rendertest::Describe(image.PixelAt(60, 160));
+  EXPECT_TRUE(Near(image.PixelAt(60, 194), Hex(0xC03030))) << rendertest::Describe(image.PixelAt(60, 194));
+  // Further on, the band is near the top and the middle is plain again.
+  red.SetFloat("_Gradien_offset.y", 7.0f);
+  image = Draw();
+  EXPECT_TRUE(Near(image.PixelAt(60, 160), Hex(0xC03030))) << rendertest::Describe(image.PixelAt(60, 160));
+  EXPECT_TRUE(Near(image.PixelAt(60, 194), lit, 6.0f / 255.0f)) << rendertest::Describe(image.PixelAt(60, 194));
+  // Without opacity there is no band at all.
+  red.SetFloat("_Opacity", 0.0f);
+  EXPECT_TRUE(Near(Draw().PixelAt(60, 194), Hex(0xC03030)));
+}
+
 TEST_F(DrawingTest, ACameraThatDrawsNoRenderablesOnlyClears) {
   auto* camera = scene.world.Find("Main Camera")->GetComponent<engine::Camera>();
   camera->SetDrawsRenderables(false);

@@ -59,14 +59,19 @@ void BonusSpawn::OnProducerEvent(const ObjectProducerEvent& event) {
     if (pair.normal != normal || !pair.improved) continue;
     const engine::Vector3 spot = out->GetSceneObject().GetTransform().Position();
     engine::World& world = GetSceneObject().GetWorld();
+    engine::SceneObject* replaced = nullptr;
     for (engine::SceneObject* pack : world.FindObjectsWithTag(resourceTag)) {
       const engine::Vector3 at = pack->GetTransform().Position();
       if (at.x == spot.x && at.y == spot.y) {
+        replaced = pack;
         world.Destroy(pack);
         break;
       }
     }
-    engine::Instantiate(*pair.improved, nullptr, spot);
+    engine::SceneObject* improved = engine::Instantiate(*pair.improved, nullptr, spot);
+    // A producer that waits for its goods to be gathered waits for the improved pack now; else the
+    // plain pack's going would start the next one under it.
+    if (improved) producer->ReplaceProducedObject(replaced, improved);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/Tooltip.h"
+#include "Game/Main/IWindowBackdrop.h"
 #include "Game/Main/StartButton.h"
 #include "Vantor/Common/Audio/AudioData.h"
 #include "Vantor/Common/Audio/AudioManager.h"
@@ -197,6 +198,8 @@ void DialogsUI::Hide() {
     return;
   }
   HidePortraits();
+  // The story is over: the dimmed backdrop behind it goes as well.
+  if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<::Main::IWindowBackdrop>()) backdrop->Hide();
   if (engine::SceneObject* window = _window.Get()) window->SetActive(false);
   if (!level) return;
   // Play goes on once the level may start: after the click-to-start window was pressed, or at once

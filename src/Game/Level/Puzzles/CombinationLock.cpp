@@ -4,6 +4,7 @@
 
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/Puzzles/NumberSwitcher.h"
+#include "Vantor/Game/Resources/Resource.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"

@@ -15,7 +15,10 @@
 #include "Game/Level/Bonuses/BonusesController.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
+#include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
+#include "Vantor/Game/Bonuses/LevelObjectBonuses/Speed/RunnerSpeedBonus.h"
+#include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponentEvent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/Resources/Resource.h"
@@ -30,6 +33,7 @@
 namespace {
 
 using Level::Bonuses::BonusButton;
+using Vantor::Common::Events::EventManager;
 using Level::Bonuses::BonusButtonEvent;
 using Level::Bonuses::BonusButtonEventType;
 using Level::Bonuses::BonusesController;
@@ -318,6 +322,97 @@ TEST(PassiveBonusControllerTest, BoughtAbilitiesAreInForceFromTheStart) {
   const float before = bar.GameLevel().GetResourceCount(wood);
   bar.Seconds(30.2);
   EXPECT_FLOAT_EQ(bar.GameLevel().GetResourceCount(wood), before + 1.0f);
+}
+
+
+std::vector<std::string> BonusBarActiveNames(BonusBarRun& bar) {
+  std::vector<std::string> active;
+  for (const auto* bonus : bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::Bonus>()) active.push_back(bonus->Name());
+  return active;
+}
+
+TEST(PassiveBonusControllerTest, TheSlowingCharmSlowsTheMouseAndTheMagicHelmetHandsOutMagicPower) {
+  BonusBarRun bar("Level 16", {{"SlowMouse", 1}, {"MagicPowerPassive", 1}});
+  ASSERT_TRUE(bar.built);
+  EXPECT_EQ(BonusBarActiveNames(bar), (std::vector<std::string>{"PassiveSlowMouse"}));
+  const auto* magic = bar.run.database.Find<Vantor::Game::Resources::Resource>("resources/MagicPower");
+  ASSERT_NE(magic, nullptr);
+  EXPECT_FLOAT_EQ(bar.GameLevel().GetResourceCount(magic), 1.0f);
+  // The slowing bonus is for the level's mouse.
+  auto* slow = bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::LevelObjectBonuses::Speed::RunnerSpeedBonus>().front();
+  auto* mouse = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Mouse");
+  ASSERT_NE(mouse, nullptr);
+  mouse->SetCurrentStateName("RunToNextPoint");
+  EXPECT_TRUE(slow->IsLevelObjectAffected(mouse));
+}
+
+// The builders' hall quest's stage picks the builders' drill of every level.
+TEST(BonusActivatorTest, TheBuildersQuestStagePicksTheBuildersDrill) {
+  const std::vector<std::pair<float, std::vector<std::string>>> cases{
+      {0.0f, {}}, {1.0f, {"BuildersDrill1"}}, {2.0f, {"BuildersDrill2"}}};
+  for (const auto& [stage, expected] : cases) {
+    SCOPED_TRACE(stage);
+    BonusBarRun bar("Level 1", {{"quest_buildersstate", stage}});
+    ASSERT_TRUE(bar.built);
+    EXPECT_EQ(BonusBarActiveNames(bar), expected);
+  }
+}
+
+// With "LuckySpawn" the granary of Level 16 sets down a sack of twice the food instead of a basket,
+// and waits for the sack to be fetched before it sets down the next.
+TEST(BonusSpawnTest, TheLuckyGranarySetsDownASackAndWaitsForIt) {
+  BonusBarRun bar("Level 16", {{"LuckySpawn", 1}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  auto count = [&](const std::string& name) {
+    int n = 0;
+    for (auto* object : bar.run.world.FindObjectsOfType<Vantor::Game::LevelObject::LevelObject>()) {
+      n += object->GetSceneObject().Name() == name ? 1 : 0;
+    }
+    return n;
+  };
+  // The first goods come 3 s after the start; the mouse comes for them some seconds later.
+  bar.Seconds(4.0);
+  EXPECT_EQ(count("Sack of food"), 1);
+  EXPECT_EQ(count("Basket of food"), 0);
+  // Nobody fetches the sack: the granary waits instead of setting more down under it.
+  bar.Seconds(4.0);
+  EXPECT_EQ(count("Sack of food"), 1);
+  EXPECT_EQ(count("Basket of food"), 0);
+}
+
+
+// In Level 7 every errand a porter finishes brings the worn speed set's buttons 2 s nearer.
+TEST(BonusCooldownDecreaseComponentTest, TheOraclesPortersBringTheButtonsNearerWithEveryErrand) {
+  BonusBarRun bar("Level 7", {{"Speed", 4}});
+  ASSERT_TRUE(bar.built);
+  bar.UntilStarted();
+  BonusButton* slow = bar.Button("SlowTime");
+  ASSERT_TRUE(slow->GetSceneObject().ActiveInHierarchy());
+  struct Gifts {
+    Gifts() { EventManager::Instance()->AddEventListener<RunnerComponentEvent>(this, &Gifts::On); }
+    ~Gifts() {
+      if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<RunnerComponentEvent>(this, &Gifts::On);
+    }
+    void On(const RunnerComponentEvent& event) {
+      if (event.EventSubtype() == RunnerComponentEventType::CompleteRunning && event.Target() &&
+          event.Target()->GetSceneObject().GetComponent<Level::Bonuses::BonusCooldownDecreaseComponent>()) {
+        ++count;
+      }
+    }
+    int count = 0;
+  } gifts;
+  const Level::Autoplay::AutoplayStrategy strategy;
+  float before = 0.0f;
+  for (int frame = 0; frame < 20 * 60 && gifts.count == 0; ++frame) {
+    while (std::optional<Level::Autoplay::AutoplayOrder> order = strategy.NextOrder()) {
+      if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+    }
+    before = slow->CurrentCooldown();
+    bar.run.world.Step();
+  }
+  ASSERT_EQ(gifts.count, 1);
+  EXPECT_NEAR(slow->CurrentCooldown() - before, 2.0f + 0.05f, 0.06f);
 }
 
 }  // namespace

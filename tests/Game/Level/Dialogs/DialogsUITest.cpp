@@ -9,6 +9,7 @@
 #include "Game/Level/BriefingGoal.h"
 #include "Game/Level/Dialogs/DialogEvent.h"
 #include "Game/Level/KestraLevelConfig.h"
+#include "Game/Main/IWindowBackdrop.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -163,6 +164,35 @@ TEST(DialogsUITest, LevelFourTellsItsStoryWithTheHeroineAndTheElder) {
   game.Dialogs()->Hide();
   EXPECT_TRUE(game.Dialogs()->IsAllDialogsShown());
   EXPECT_TRUE(game.GameLevel()->Started());
+}
+
+}  // namespace
+
+namespace {
+
+// A scene backdrop that counts how often it was asked to go away.
+class DialogsUITestBackdrop : public engine::Behaviour, public Main::IWindowBackdrop {
+ public:
+  void Hide() override { ++hidden; }
+  int hidden = 0;
+};
+
+TEST(DialogsUITest, TheBackdropGoesWhenTheLastDialogCloses) {
+  storytest::StoryWorld game(true, kDialogsAssets, kDialogsObjects);
+  ASSERT_TRUE(game.Build("Test"));
+  auto* backdrop = game.world.CreateObject("Backdrop")->AddComponent<DialogsUITestBackdrop>();
+  game.CloseBriefing();
+  ASSERT_EQ(game.Dialogs()->QueuedCount(), 3u);
+  const int before = backdrop->hidden;
+  game.Dialogs()->Hide();
+  game.Dialogs()->Hide();
+  // Dialogs still to come keep the screen dimmed.
+  EXPECT_EQ(backdrop->hidden, before);
+  game.Dialogs()->Hide();
+  EXPECT_EQ(backdrop->hidden, before + 1);
+  // Closing with nothing on screen asks nothing more.
+  game.Dialogs()->Hide();
+  EXPECT_EQ(backdrop->hidden, before + 1);
 }
 
 }  // namespace

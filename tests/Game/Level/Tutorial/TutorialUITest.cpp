@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
 #include "Game/Level/Tutorial/Tutorial.h"
 #include "Game/Main/Options.h"
 #include "Game/Presentation/MovableCamera.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/render/Camera.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "Vantor/Game/TaskManagement/Task.h"
@@ -138,5 +141,72 @@ TEST(TutorialUITest, AStepOpeningPutsTheCameraBackToItsStartView) {
   EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, startPos.x);
   EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, startPos.y);
 }
+
+}  // namespace
+
+namespace {
+
+// Where each mechanic of the campaign is first met, the step that teaches it: its text and the
+// objects (by name) or HUD pointer it shows. Earlier steps of the level are closed by their button.
+struct TutorialUITeachingCase {
+  const char* scene;
+  int stepsBefore;
+  const char* text;
+  std::vector<std::string> pointed;
+  const char* hudPointer;
+};
+
+class TutorialUITeachingTest : public ::testing::TestWithParam<TutorialUITeachingCase> {};
+
+TEST_P(TutorialUITeachingTest, TheStepOpensAndPointsAtWhatItTeaches) {
+  const TutorialUITeachingCase& c = GetParam();
+  storytest::StoryWorld game;
+  ASSERT_TRUE(game.Build(c.scene));
+  game.CloseBriefing();
+  for (int i = 0; i < 4 && game.Dialogs()->IsShowing(); ++i) {
+    game.Dialogs()->Hide();
+    game.Frames(2);
+  }
+  Level::Tutorial::TutorialUI* tutorial = game.Tutorial();
+  for (int i = 0; i < c.stepsBefore; ++i) {
+    ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
+    tutorial->HideTutorial();
+    game.Frames(2);
+  }
+  ASSERT_NE(tutorial->CurrentTutorial(), nullptr);
+  EXPECT_EQ(tutorial->CurrentTutorial()->Text(), c.text);
+  // Each is a step to read: closed by its button, no task locked.
+  EXPECT_TRUE(tutorial->CloseButtonShown());
+  EXPECT_EQ(ITutorialTaskLock::Active(), nullptr);
+  std::vector<std::string> pointed;
+  for (const auto* object : tutorial->PointedObjects()) pointed.push_back(object->GetSceneObject().Name());
+  std::sort(pointed.begin(), pointed.end());
+  EXPECT_EQ(pointed, c.pointed);
+  if (c.hudPointer[0] != '\0') {
+    engine::SceneObject* arrow = game.world.Find(c.hudPointer);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+  }
+  // Every shipped language has the text.
+  EXPECT_NE(::Vantor::Common::Localization::LocalizationManager::GetString(c.text), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, TutorialUITeachingTest,
+    ::testing::Values(TutorialUITeachingCase{"Level 2", 2, "tutorial_l2_sawmill", {"Sawmill"}, ""},
+                      TutorialUITeachingCase{"Level 4", 0, "tutorial_l4_producers", {"Grain field", "Quarry"}, ""},
+                      TutorialUITeachingCase{"Level 5", 0, "tutorial_l5_rewind", {}, "ArrowBonus2"},
+                      TutorialUITeachingCase{"Level 5", 1, "tutorial_l5_olives", {"Olive tree", "Olive tree 2"}, ""},
+                      TutorialUITeachingCase{"Level 6", 0, "tutorial_l6_statue", {"Statue"}, ""},
+                      TutorialUITeachingCase{"Level 7", 0, "tutorial_l7_oracle", {"Oracle"}, ""},
+                      TutorialUITeachingCase{"Level 11", 0, "tutorial_l11_dark", {"Torch"}, ""},
+                      TutorialUITeachingCase{"Level 11", 1, "tutorial_l11_rock", {"Cracked rock"}, ""},
+                      TutorialUITeachingCase{"Level 12", 0, "tutorial_l12_chest", {"Merchant's chest"}, ""},
+                      TutorialUITeachingCase{"Level 12", 1, "tutorial_l12_sandglass", {"Sandglass"}, ""},
+                      TutorialUITeachingCase{"Level 13", 0, "tutorial_l13_salt", {"Salt pit"}, ""},
+                      TutorialUITeachingCase{"Level 14", 0, "tutorial_l14_lever", {"Lever"}, ""},
+                      TutorialUITeachingCase{"Level 15", 0, "tutorial_l15_lock", {"Wheel 1", "Wheel 2", "Wheel 3"}, ""},
+                      TutorialUITeachingCase{"Level 16", 0, "tutorial_l16_mouse", {"Mouse"}, ""},
+                      TutorialUITeachingCase{"Bonus Level 1", 0, "tutorial_bonus1_feather", {}, "ArrowTavessaBonus"}));
 
 }  // namespace

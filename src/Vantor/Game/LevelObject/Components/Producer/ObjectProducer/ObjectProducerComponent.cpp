@@ -141,6 +141,17 @@ engine::Vector3 ObjectProducerComponent::PlaceFor(const ObjectProducerComponentS
   return GetSceneObject().GetTransform().Position();
 }
 
+void ObjectProducerComponent::ReplaceProducedObject(const engine::SceneObject* old, engine::SceneObject* replacement) {
+  if (!replacement) return;
+  for (auto& object : _producedObjects) {
+    if (object.Get() == old) {
+      object = engine::Ref<engine::SceneObject>(replacement);
+      return;
+    }
+  }
+  _producedObjects.emplace_back(replacement);
+}
+
 void ObjectProducerComponent::Produce() {
   const ObjectProducerComponentState* state = CurrentState();
   if (!BaseReachable()) {

@@ -29,6 +29,9 @@ class ObjectProducerComponent : public BaseProducerComponent<ObjectProducerCompo
   engine::SceneObject* GetProducrionPoint() const;
   // Completes the running cycle at its next step.
   void FinishProducing() { SetProgress(1.0f); }
+  // Another object takes the place of one this producer made (a better pack swapped in for the
+  // plain one): the producer waits for the new one to be gathered instead.
+  void ReplaceProducedObject(const engine::SceneObject* old, engine::SceneObject* replacement);
 
   ObjectProducerEventType ProducerState() const { return _producerState; }
   NavGraph::NavGraphPoint* BasePosition() const { return _basePosition.Get(); }
