@@ -13,6 +13,7 @@
 #include "Game/Level/Puzzles/CombinationLock.h"
 #include "Game/Meta/AchievementWindowsController.h"
 #include "Game/Meta/MetaAbilityController.h"
+#include "Game/Meta/MetaObject.h"
 #include "Game/Meta/RewardTable.h"
 #include "Game/Meta/ShopWindow.h"
 #include "Game/Profile/KestraPlayerProfile.h"
@@ -72,6 +73,9 @@ void AchievementCounter::Listen() {
     if (AchievementCounter* counter = self.Get()) counter->OnLevelCompleted(stars);
   });
   // The shop, the worn sets and the combination lock report through their own callback lists.
+  _hiddenObjectKey = MetaObject::HiddenObjectFoundHandler.Add([self](int countOfItsKind) {
+    if (AchievementCounter* counter = self.Get()) counter->OnHiddenObjectFound(countOfItsKind);
+  });
   _itemBoughtKey = ShopWindow::ItemBoughtHandler.Add([self]() {
     if (AchievementCounter* counter = self.Get()) counter->OnItemBought();
   });
@@ -98,7 +102,8 @@ void AchievementCounter::StopListening() {
   if (_setEquipedKey != 0) MetaAbilityController::SetEquipedHandler.Remove(_setEquipedKey);
   if (_lockChangedKey != 0) ::Level::Puzzles::CombinationLock::ChangeNumberHandler.Remove(_lockChangedKey);
   if (_runningUnitsKey != 0) ::Level::Creatures::RunningUnitsCounter::AchievementCompleteHandler.Remove(_runningUnitsKey);
-  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = _runningUnitsKey = 0;
+  if (_hiddenObjectKey != 0) MetaObject::HiddenObjectFoundHandler.Remove(_hiddenObjectKey);
+  _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = _runningUnitsKey = _hiddenObjectKey = 0;
   if (auto* bus = EventManager::ExistingInstance()) {
     bus->RemoveEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
     bus->RemoveEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);

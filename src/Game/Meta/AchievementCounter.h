@@ -83,6 +83,7 @@ class AchievementCounter : public engine::Behaviour {
   int _setEquipedKey = 0;
   int _lockChangedKey = 0;
   int _runningUnitsKey = 0;
+  int _hiddenObjectKey = 0;
 };
 
 }  // namespace Meta

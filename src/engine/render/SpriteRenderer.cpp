@@ -43,6 +43,21 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
   Quad quad = WorldCorners();
   const auto width = static_cast<float>(context.Width());
   const auto height = static_cast<float>(context.Height());
+  // An "_OutlineEnabled" material draws a frame of "_OutlineThinkness" sprite pixels in
+  // "_OutlineColor.r/g/b/a" round the picture's rectangle, behind it (a loose puzzle piece). The
+  // names are kept as strings once, so drawing makes none.
+  static const std::string outlineEnabledKey = "_OutlineEnabled";
+  static const std::string outlineThinknessKey = "_OutlineThinkness";
+  static const std::string outlineKeys[4] = {"_OutlineColor.r", "_OutlineColor.g", "_OutlineColor.b", "_OutlineColor.a"};
+  const float outline = GetFloat(outlineEnabledKey) > 0.0f ? GetFloat(outlineThinknessKey) : 0.0f;
+  if (outline > 0.0f) {
+    const Vector2 across = (quad[1] - quad[0]).Normalized() * (outline / 100.0f);
+    const Vector2 up = (quad[3] - quad[0]).Normalized() * (outline / 100.0f);
+    Quad frame{quad[0] - across - up, quad[1] + across - up, quad[2] + across + up, quad[3] - across + up};
+    for (Vector2& corner : frame) corner = camera.WorldToPixel(corner, width, height);
+    const float alpha = HasFloat(outlineKeys[3]) ? GetFloat(outlineKeys[3]) : 1.0f;
+    context.FillQuad(frame, {GetFloat(outlineKeys[0]), GetFloat(outlineKeys[1]), GetFloat(outlineKeys[2]), alpha * _color.a});
+  }
   for (Vector2& corner : quad) corner = camera.WorldToPixel(corner, width, height);
   // Mirroring swaps which corner of the picture goes where.
   if (_flipX) {

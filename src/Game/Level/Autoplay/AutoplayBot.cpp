@@ -260,6 +260,16 @@ bool AutoplayBot::PlayMap() {
     _status = "no level and no map to play";
     return false;
   }
+  // A comic playing over the map is skipped, as a person in a hurry would.
+  if (engine::ui::Button* skip = ButtonCalling("ComicsWindow", "Skip")) {
+    const engine::Rect rect = engine::ui::RectTransform::Of(skip->GetSceneObject()).WorldRect();
+    if (rect.width > 1.0f && rect.height > 1.0f) {
+      _status = "skips the comic";
+      ClickAt(Centre(rect));
+      Wait(kActionFrames * 2);
+      return true;
+    }
+  }
   const ::Profile::KestraPlayerProfile* player = ActivePlayer();
   // The first open level, in the map's order, that this player has not completed yet.
   for (::Map::LevelButton* button : map->LevelButtons()) {
