@@ -10,6 +10,7 @@
 #include "Game/Level/Autoplay/AutoplayBot.h"
 #include "Game/Profile/ProfileLocation.h"
 #include "Game/Startup/ScreensizeManager.h"
+#include "Vantor/Common/Cheats.h"
 #include "engine/render/Screen.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
@@ -66,6 +67,8 @@ bool AnotherInstanceRuns(const engine::World& world, std::ostream& err) {
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.content.empty()) engine::Paths::SetStreamingAssets(options.content);
+  // A run that starts past the splash reads the cheat marker as the splash would.
+  Vantor::Common::Cheats::EnableWhenMarked();
   // A recording replays with its own seed and length unless the command line says otherwise.
   std::optional<engine::InputScript> script;
   if (!options.input.empty()) {

@@ -5,6 +5,7 @@
 
 #include "GameRun.h"
 #include "ProfilesCommand.h"
+#include "SolveCommand.h"
 #include "ValidateCommand.h"
 
 namespace kestra {
@@ -39,6 +40,7 @@ int RunKestra(int argc, char** argv) {
   validate->add_option("dir", validateDir, "The content folder (default: the installed content)");
 
   AddProfilesCommand(app);
+  AddSolveCommand(app);
   CLI11_PARSE(app, argc, argv);
   if (*validate) return RunValidate(validateDir, std::cout, std::cerr);
   return RunGame(run, std::cout, std::cerr);

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-      libboost-dev libicu-dev fonts-dejavu-core xvfb xauth
+      libboost-dev libicu-dev fonts-dejavu-core xvfb xauth jq
       mono-mcs clang libclang-rt-14-dev python3)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -2,7 +2,10 @@
 # The determinism gate: the same content, seed and input give the same report, byte for byte.
 # It plays the campaign through the map twice with the bot, and replays a level from an input
 # script twice, each run from a fresh profiles folder at the same path (the report names it), and
-# compares the reports. Any difference fails the run and is printed.
+# compares the reports. Any difference fails the run and is printed. The report's frame figures
+# (frameTimes) hold wall-clock times, which differ from run to run: the comparison leaves those out
+# (frames per second and every "...Ms" figure) and keeps the counts (frames, draw calls, objects,
+# routines).
 # Usage: scripts/determinism.sh [BUILD_DIR]   (default build/debug)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,13 +22,20 @@ run() {
     { echo "determinism: kestra $* failed"; cat "$work/out.txt"; exit 1; }
 }
 
+# The deterministic part of a report: everything but the frame times.
+deterministic() {
+  jq 'if .frameTimes then .frameTimes |= with_entries(select(.key != "fps" and (.key | endswith("Ms") | not))) else . end' "$1"
+}
+
 status=0
 compare() {
-  if cmp -s "$1" "$2"; then
+  deterministic "$1" >"$1.cmp"
+  deterministic "$2" >"$2.cmp"
+  if cmp -s "$1.cmp" "$2.cmp"; then
     echo "determinism: $3: the same report twice ($(wc -c <"$1") bytes)"
   else
     echo "determinism: $3: the reports differ"
-    diff "$1" "$2" | head -40 || true
+    diff "$1.cmp" "$2.cmp" | head -40 || true
     status=1
   fi
 }

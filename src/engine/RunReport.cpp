@@ -22,6 +22,17 @@ std::string PathOf(const SceneObject& object) {
 }
 }  // namespace
 
+nlohmann::json RunReport::DeterministicPart(nlohmann::json report) {
+  if (!report.is_object() || !report.contains("frameTimes") || !report["frameTimes"].is_object()) return report;
+  nlohmann::json& figures = report["frameTimes"];
+  for (auto it = figures.begin(); it != figures.end();) {
+    const std::string& key = it.key();
+    const bool timed = key == "fps" || (key.size() >= 2 && key.compare(key.size() - 2, 2, "Ms") == 0);
+    it = timed ? figures.erase(it) : std::next(it);
+  }
+  return report;
+}
+
 void RunReport::AddSection(const std::string& name, Section section) { Sections()[name] = std::move(section); }
 
 nlohmann::json RunReport::Build(World& world) {
@@ -42,8 +53,10 @@ nlohmann::json RunReport::Build(World& world) {
                        {"components", components}});
   }
   report["sceneObjects"] = objects;
-  // What the frames cost, once any was drawn (in a window, or headless in software).
-  if (FrameFigures::Current().AnyDrawn()) report["frameTimes"] = FrameFigures::Current().Summary();
+  // What the frames cost and held: the figures of the diagnostics overlay, so that runs can be
+  // compared. Headless without drawing, the drawing figures are zero; the times are wall-clock
+  // times, never the same twice (scripts/determinism.sh leaves them out of its comparison).
+  if (FrameFigures::Current().Count() > 0) report["frameTimes"] = FrameFigures::Current().Summary();
   for (const auto& [name, section] : Sections()) {
     try {
       section(world, report);

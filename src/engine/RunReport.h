@@ -16,6 +16,9 @@ class RunReport {
 
   static void AddSection(const std::string& name, Section section);
   static nlohmann::json Build(World& world);
+  // The report without what differs from run to run of the same input: the frame times (frames per
+  // second and every "...Ms" figure of "frameTimes"). The counts stay.
+  static nlohmann::json DeterministicPart(nlohmann::json report);
 };
 
 }  // namespace engine

@@ -86,6 +86,11 @@ class SceneObject : public Object {
     CollectInChildren<T>(found, includeInactive);
     return found;
   }
+  // The same, appended to `found`: a caller that asks often keeps one list and saves the allocation.
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    CollectInChildren<T>(found, includeInactive);
+  }
   // This object first, then up through its parents.
   template <class T>
   T* GetComponentInParent() const {
@@ -108,7 +113,10 @@ class SceneObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
-    for (T* t : GetComponents<T>()) found.push_back(t);
+    for (const auto& c : _components) {
+      if (c->DestroyRequested()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
     for (Transform* child : _transform.Children()) {
       child->GetSceneObject().CollectInChildren<T>(found, includeInactive);
     }

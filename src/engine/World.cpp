@@ -552,6 +552,7 @@ void World::Step() {
     LoadSceneNow(name);
   }
   AdvanceSceneLoad();
+  figures.RecordWorld(static_cast<int>(_objects.size()), _routines->WaitingCount());
   figures.EndFrame();
 }
 

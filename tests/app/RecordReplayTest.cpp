@@ -1,5 +1,5 @@
-// A run's input recorded with --record replays with --input to the same report, byte for byte;
-// and a soak run plays a level with random input and finds every rule kept.
+// A run's input recorded with --record replays with --input to the same report, byte for byte
+// but for the frame times (wall-clock times, never the same twice); and a soak run plays a level with random input and finds every rule kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "KestraProcess.h"
 #include "engine/Files.h"
+#include "engine/RunReport.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -32,6 +33,11 @@ class RecordReplayTest : public ::testing::Test {
     EXPECT_TRUE(finished.exited && finished.status == 0) << finished.output;
     _output = finished.output;
     return engine::Files::ReadAll(_folder / report).value_or("");
+  }
+
+  // A report's text without its frame times, as it is written.
+  static std::string Deterministic(const std::string& report) {
+    return engine::RunReport::DeterministicPart(nlohmann::json::parse(report)).dump(2);
   }
 
   testsupport::TempFolder _folder;
@@ -60,8 +66,9 @@ TEST_F(RecordReplayTest, ARecordedRunReplaysToTheSameReport) {
 
   // The replay takes its seed and length from the recording.
   const std::string replayed = Run({"--input", (_folder / "recording.json").string()}, "replayed.json");
-  EXPECT_TRUE(replayed == original) << "the replay's report differs";
-  EXPECT_TRUE(Run({"--input", (_folder / "recording.json").string()}, "again.json") == original);
+  EXPECT_TRUE(Deterministic(replayed) == Deterministic(original)) << "the replay's report differs";
+  EXPECT_TRUE(Deterministic(Run({"--input", (_folder / "recording.json").string()}, "again.json")) ==
+              Deterministic(original));
 }
 
 TEST_F(RecordReplayTest, ASoakPlaysALevelWithRandomInputAndKeepsEveryRule) {

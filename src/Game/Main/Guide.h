@@ -6,6 +6,12 @@
 
 #include "Game/Main/GuideString.h"
 #include "engine/content/Asset.h"
+#include "engine/content/TypeDescription.h"
+
+namespace engine {
+template <class T>
+class TypeDescription;
+}
 
 namespace Main {
 

@@ -42,7 +42,7 @@ void Window::Show() {
     Stack().push_back(engine::Ref<Window>(current));
     current->AnimatedHide(false);
   } else if (!current) {
-    if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<IWindowBackdrop>()) backdrop->Hide();
+    for (auto* backdrop : GetSceneObject().GetWorld().FindObjectsOfType<IWindowBackdrop>()) backdrop->Hide();
   }
   WindowCurrent() = engine::Ref<Window>(this);
   AnimatedShow();

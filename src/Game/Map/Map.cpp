@@ -95,18 +95,27 @@ void Map::PlayLevel() {
 }
 
 void Map::UnlockNextLevel() {
+  std::vector<std::string> scenes;
+  for (LevelButton* button : LevelButtons()) scenes.push_back(button->LevelScene());
+  UnlockFirstIncomplete(scenes);
+}
+
+std::string Map::UnlockFirstIncomplete(const std::vector<std::string>& levelScenes) {
+  std::string unlocked;
   auto* store = Vantor::Common::Profiles::ProfileManager::ExistingInstance();
   Profile::KestraPlayerProfile* profile = ActiveMapProfile();
-  if (!store || !profile) return;
-  for (LevelButton* button : LevelButtons()) {
-    Profile::LevelResult& result = profile->GetLevelResult(button->LevelScene());
+  if (!store || !profile) return unlocked;
+  for (const std::string& scene : levelScenes) {
+    Profile::LevelResult& result = profile->GetLevelResult(scene);
     if (result.Complete()) continue;
     result.SetComplete(true);
     result.SetStarsCount(3);
     store->SetActiveProfile<Profile::KestraPlayerProfile>(profile->PlayerName());
+    unlocked = scene;
     break;
   }
   Vantor::Common::Events::EventManager::Instance()->DispatchEvent(LevelUnlockEvent(LevelUnlockEventType::Unlocked));
+  return unlocked;
 }
 
 }  // namespace Map

@@ -43,6 +43,9 @@ class Map : public engine::Behaviour {
   // For the diagnostics: marks the first listed level whose result is incomplete as complete with
   // three stars, saves the player and sends LevelUnlockEvent.
   void UnlockNextLevel();
+  // The same over the level scenes given, in their order (the debug window of a level gives the
+  // campaign's): answers the scene marked complete, or empty when every one was complete already.
+  static std::string UnlockFirstIncomplete(const std::vector<std::string>& levelScenes);
 
   const std::string& SelectedLevel() const { return _selectedLevel; }
   std::vector<LevelButton*> LevelButtons() const;

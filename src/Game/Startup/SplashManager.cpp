@@ -152,10 +152,7 @@ void SplashManager::OnCreated() {
   // The language starts loading now; the title gets its text once it is in.
   LocalizationManager::Instance();
   ShowTitle();
-  if (!_cheatsMarkerFile.empty() && PlainFileName(_cheatsMarkerFile) &&
-      engine::Files::Exists(engine::Paths::StreamingAssets() / _cheatsMarkerFile)) {
-    Vantor::Common::Cheats::SetEnabled(true);
-  }
+  Vantor::Common::Cheats::EnableWhenMarked(_cheatsMarkerFile);
   engine::Screen::SetKeepAwake(true);
 }
 

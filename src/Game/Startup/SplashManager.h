@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Vantor/Common/Cheats.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -39,7 +40,7 @@ class SplashManager : public engine::Behaviour {
   static constexpr std::string_view MAIN_SCENE = "Main";
   static constexpr std::string_view ListFile = "Splash/config.csv";
   static constexpr std::string_view SplashFolder = "Splash";
-  static constexpr std::string_view DefaultCheatsMarkerFile = "cheats.enabled";
+  static constexpr std::string_view DefaultCheatsMarkerFile = Vantor::Common::Cheats::DefaultMarkerFile;
   static constexpr float FadeTime = 0.5f;
   static constexpr float PauseTime = 1.0f;
   static constexpr float SkipFadeTime = 0.2f;

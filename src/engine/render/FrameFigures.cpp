@@ -52,6 +52,36 @@ void FrameFigures::RecordDraw(double drawSeconds, double presentSeconds, int dra
   _anyDrawn = true;
 }
 
+void FrameFigures::RecordWorld(int objects, int routines) {
+  _current.objects = objects;
+  _current.routines = routines;
+}
+
+FrameFigures::Recent FrameFigures::RecentMean(int frames) const {
+  const long long kept = std::min<long long>(_count, static_cast<long long>(kCapacity));
+  const long long wanted = std::min<long long>(kept, std::max(frames, 0));
+  Recent recent;
+  if (wanted == 0) return recent;
+  double logic = 0, draw = 0, present = 0, calls = 0, switches = 0, objects = 0, routines = 0;
+  for (long long i = 1; i <= wanted; ++i) {
+    const Frame& f = _frames[static_cast<size_t>((_count - i) % static_cast<long long>(kCapacity))];
+    logic += f.logicSeconds;
+    draw += f.drawSeconds;
+    present += f.presentSeconds;
+    calls += f.drawCalls;
+    switches += f.textureSwitches;
+    objects += f.objects;
+    routines += f.routines;
+  }
+  const auto n = static_cast<double>(wanted);
+  recent.mean = {static_cast<float>(logic / n), static_cast<float>(draw / n), static_cast<float>(present / n),
+                 static_cast<int>(calls / n + 0.5), static_cast<int>(switches / n + 0.5),
+                 static_cast<int>(objects / n + 0.5), static_cast<int>(routines / n + 0.5)};
+  const double seconds = logic + draw + present;
+  recent.fps = seconds > 0.0 ? n / seconds : 0.0;
+  return recent;
+}
+
 void FrameFigures::EndFrame() {
   const double wall = std::chrono::duration<double>(Clock::now() - _frameStart).count();
   _current.logicSeconds =
@@ -81,6 +111,8 @@ nlohmann::json FrameFigures::Summary() const {
       frames, [](const Frame& f) { return f.logicSeconds + f.drawSeconds + f.presentSeconds; }, ms);
   summary["drawCalls"] = FrameFiguresSpread(frames, [](const Frame& f) { return f.drawCalls; }, 1.0);
   summary["textureSwitches"] = FrameFiguresSpread(frames, [](const Frame& f) { return f.textureSwitches; }, 1.0);
+  summary["objects"] = FrameFiguresSpread(frames, [](const Frame& f) { return f.objects; }, 1.0);
+  summary["routines"] = FrameFiguresSpread(frames, [](const Frame& f) { return f.routines; }, 1.0);
   return summary;
 }
 

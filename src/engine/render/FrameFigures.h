@@ -19,6 +19,8 @@ class FrameFigures {
     float presentSeconds = 0;
     int drawCalls = 0;
     int textureSwitches = 0;
+    int objects = 0;   // scene objects alive at the end of the frame
+    int routines = 0;  // routines waiting at the end of the frame
   };
   using Clock = std::chrono::steady_clock;
 
@@ -34,14 +36,23 @@ class FrameFigures {
   void EndFrame();
   // The backend, once per frame drawn.
   void RecordDraw(double drawSeconds, double presentSeconds, int drawCalls, int textureSwitches);
+  // The world, at the end of each frame: what it holds.
+  void RecordWorld(int objects, int routines);
 
   // Frames recorded (at most kCapacity are kept) and whether any of them was drawn.
   long long Count() const { return _count; }
   bool AnyDrawn() const { return _anyDrawn; }
   // The latest finished frame; all zero before the first.
   const Frame& Last() const { return _last; }
+  // The latest `frames` frames (fewer when fewer were recorded): their mean figures and frames per
+  // second over their wall time; all zero before the first.
+  struct Recent {
+    Frame mean;
+    double fps = 0;
+  };
+  Recent RecentMean(int frames) const;
   // Frames per second over the kept frames' wall time, medians and 99th percentiles in
-  // milliseconds, draw calls and texture switches per frame.
+  // milliseconds, draw calls, texture switches, objects and routines per frame.
   nlohmann::json Summary() const;
 
  private:

@@ -64,8 +64,7 @@ struct RenderPassKeyed {
 
 void RenderPass::DrawOrder(const std::vector<Renderable*>& renderables, std::vector<Renderable*>& sorted) {
   static thread_local std::vector<RenderPassKeyed> keyed;
-  static thread_local std::vector<std::string> layers;
-  layers = SortingLayers::Names();
+  const std::vector<std::string>& layers = SortingLayers::NameList();
   keyed.clear();
   for (Renderable* r : renderables) {
     if (r->Visible()) {

@@ -1,5 +1,8 @@
 #include "engine/render/Screen.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -11,6 +14,8 @@ struct ScreenState {
   int displayWidth = 0;
   int displayHeight = 0;
   std::string title;
+  std::filesystem::path screenshot;
+  std::vector<Screen::CaptureHandler> captures;
   Screen::Controller* controller = nullptr;
 };
 ScreenState& CurrentScreenState() {
@@ -27,6 +32,20 @@ bool Screen::KeepAwake() { return CurrentScreenState().keepAwake; }
 int Screen::DisplayWidth() { return CurrentScreenState().displayWidth > 0 ? CurrentScreenState().displayWidth : CurrentScreenState().width; }
 int Screen::DisplayHeight() { return CurrentScreenState().displayHeight > 0 ? CurrentScreenState().displayHeight : CurrentScreenState().height; }
 const std::string& Screen::WindowTitle() { return CurrentScreenState().title; }
+
+void Screen::RequestScreenshot(const std::filesystem::path& file) { CurrentScreenState().screenshot = file; }
+bool Screen::ScreenshotRequested() { return !CurrentScreenState().screenshot.empty(); }
+void Screen::RequestCapture(CaptureHandler handler) {
+  if (handler) CurrentScreenState().captures.push_back(std::move(handler));
+}
+bool Screen::CaptureRequested() { return !CurrentScreenState().captures.empty(); }
+void Screen::DeliverCapture(const Image& image) {
+  // A handler may ask again: that request waits for the next frame.
+  std::vector<CaptureHandler> handlers = std::exchange(CurrentScreenState().captures, {});
+  for (auto& handler : handlers) handler(image);
+}
+
+std::filesystem::path Screen::TakeScreenshotRequest() { return std::exchange(CurrentScreenState().screenshot, {}); }
 
 void Screen::SetWindowTitle(const std::string& title) {
   CurrentScreenState().title = title;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
+
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -39,7 +43,23 @@ class Screen {
   static bool KeepAwake();
   static void SetKeepAwake(bool keepAwake);
 
+  // Asks for the next frame drawn to be saved as a PNG file (the diagnostics' screenshot key). A
+  // later request before that frame replaces the earlier one.
+  static void RequestScreenshot(const std::filesystem::path& file);
+  static bool ScreenshotRequested();
+
+  // Asks for the picture of the next frame drawn, handed to `handler` once it is drawn (a
+  // backend that draws nothing never answers). Each request is answered once; requests made
+  // before a frame is drawn are all answered with that frame.
+  using CaptureHandler = std::function<void(const Image&)>;
+  static void RequestCapture(CaptureHandler handler);
+  static bool CaptureRequested();
+
   // ---- backends
+  // Hands the frame just drawn to the captures asked for.
+  static void DeliverCapture(const Image& image);
+  // The file of the screenshot asked for, once; empty when none is waiting.
+  static std::filesystem::path TakeScreenshotRequest();
   static void SetController(Controller* controller);
   static void ReportSize(int width, int height, float pixelScale = 1.0f);
   static void ReportFullscreen(bool fullscreen);

@@ -1,8 +1,23 @@
 #include "engine/render/Screenshot.h"
 
+#include <system_error>
+
+#include "engine/Log.h"
 #include "engine/render/ImageFiles.h"
 
 namespace engine {
+
+bool SaveRequestedScreenshot(const Image& image, const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (!SaveImagePng(image, file, error)) {
+    Log::Error("cannot save the screenshot " + file.generic_string() + ": " + error);
+    return false;
+  }
+  Log::Message("screenshot saved: " + file.generic_string());
+  return true;
+}
 
 void Screenshot::Request(std::filesystem::path file, long long frame) {
   _file = std::move(file);

@@ -8,6 +8,10 @@
 namespace engine {
 
 // A request to save the picture of one frame as a PNG file: the n-th frame a backend draws.
+// Saves a picture as the screenshot asked for through Screen::RequestScreenshot, creating its folder
+// when needed; logs where it went, or why it could not be saved. True when it was saved.
+bool SaveRequestedScreenshot(const Image& image, const std::filesystem::path& file);
+
 class Screenshot {
  public:
   // `frame` counts from 1.

@@ -12,13 +12,16 @@ std::vector<std::string>& Override() {
 }
 }  // namespace
 
-std::vector<std::string> SortingLayers::Names() {
+std::vector<std::string> SortingLayers::Names() { return NameList(); }
+
+const std::vector<std::string>& SortingLayers::NameList() {
   if (!Override().empty()) return Override();
   if (const ContentDatabase* database = ContentDatabase::Current()) {
     const auto& layers = database->GetProject().SortingLayers();
     if (!layers.empty()) return layers;
   }
-  return {"Default"};
+  static const std::vector<std::string> fallback{"Default"};
+  return fallback;
 }
 
 void SortingLayers::SetNames(std::vector<std::string> names) { Override() = std::move(names); }

@@ -11,6 +11,8 @@ namespace engine {
 class SortingLayers {
  public:
   static std::vector<std::string> Names();
+  // The same list, without a copy: valid until the layers or the content change.
+  static const std::vector<std::string>& NameList();
   // Replaces the project's list (tools and tests); an empty list goes back to the project's.
   static void SetNames(std::vector<std::string> names);
   static bool Exists(const std::string& name);

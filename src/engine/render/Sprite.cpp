@@ -15,6 +15,16 @@ Sprite::Sprite(std::filesystem::path file, Vector2 pivot, float pixelsPerUnit, s
   if (rect) _rect = *rect;
 }
 
+Sprite::Sprite(std::shared_ptr<const Image> pixels, Vector2 pivot, float pixelsPerUnit)
+    : _pivot(pivot), _pixels(std::move(pixels)) {
+  static long long made = 0;
+  _memoryKey = "\n memory picture " + std::to_string(++made);
+  SetPixelsPerUnit(pixelsPerUnit);
+  const float width = _pixels ? static_cast<float>(_pixels->width) : 0.0f;
+  const float height = _pixels ? static_cast<float>(_pixels->height) : 0.0f;
+  _resolved = Rect{0.0f, 0.0f, width, height};
+}
+
 void Sprite::Describe(TypeDescription<Sprite>& d) {
   d.Field("file", &Sprite::_file);
   d.Optional("rect", &Sprite::_rect);

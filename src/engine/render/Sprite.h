@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/ContentFile.h"
 #include "engine/content/TypeDescription.h"
+#include "engine/render/Image.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
@@ -27,8 +29,16 @@ class Sprite : public Asset {
   // A sprite made by code from an image file.
   explicit Sprite(std::filesystem::path file, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                   std::optional<Rect> rect = std::nullopt);
+  // A sprite made by code from pixels in memory (a picture the game drew itself), the whole picture.
+  explicit Sprite(std::shared_ptr<const Image> pixels, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
 
+  // Empty for a sprite of pixels in memory.
   const std::filesystem::path& File() const { return _file.path; }
+  // The pixels of a sprite made in memory, else none.
+  const Image* Pixels() const { return _pixels.get(); }
+  // What names the picture among those drawn: the file's path, or a name of its own for pixels in
+  // memory (never reused in the process).
+  const std::string& PictureKey() const { return _pixels ? _memoryKey : _file.path.native(); }
   // The rectangle drawn, in image pixels; empty when the image cannot be read (logged once).
   Rect PixelRect() const;
   Vector2 Pivot() const { return _pivot; }
@@ -47,6 +57,8 @@ class Sprite : public Asset {
   Vector2 _pivot{0.5f, 0.5f};
   float _pixelsPerUnit = 100.0f;
   mutable std::optional<Rect> _resolved;
+  std::shared_ptr<const Image> _pixels;
+  std::string _memoryKey;
 };
 
 }  // namespace engine

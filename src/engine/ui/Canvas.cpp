@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,8 +27,10 @@ Rect Intersect(Rect a, Rect b) {
 void LayOut(SceneObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) rect->ApplyLayout();
   if (object.ActiveInHierarchy()) {
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-      if (group->Enabled()) group->Arrange();
+    for (const auto& component : object.Components()) {
+      if (auto* fitter = dynamic_cast<AspectRatioFitter*>(component.get()); fitter && fitter->Enabled()) fitter->Fit();
+      auto* group = dynamic_cast<LayoutGroup*>(component.get());
+      if (group && group->Enabled()) group->Arrange();
     }
   }
   for (Transform* child : object.GetTransform().Children()) LayOut(child->GetSceneObject());
@@ -35,8 +38,11 @@ void LayOut(SceneObject& object) {
 
 void Collect(SceneObject& object, std::optional<Rect> clip, std::vector<Canvas::Element>& out) {
   if (!object.ActiveInHierarchy() || object.DestroyRequested()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->Enabled()) out.push_back({graphic, clip});
+  // The components are walked as they are: a list of them for each element would cost a frame
+  // an allocation per element.
+  for (const auto& component : object.Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->Enabled()) out.push_back({graphic, clip});
   }
   auto* rect = object.GetComponent<RectTransform>();
   if (rect && rect->ClipsChildren()) {
@@ -115,10 +121,10 @@ void Canvas::UpdateLayout(Vector2 screenSize) {
   LayOut(GetSceneObject());
 }
 
-std::vector<Canvas::Element> Canvas::Elements() const {
-  std::vector<Element> elements;
-  Collect(GetSceneObject(), std::nullopt, elements);
-  return elements;
+const std::vector<Canvas::Element>& Canvas::Elements() const {
+  _elements.clear();
+  Collect(GetSceneObject(), std::nullopt, _elements);
+  return _elements;
 }
 
 std::optional<Vector2> Canvas::ScreenToCanvasWorld(Vector2 screen) const {

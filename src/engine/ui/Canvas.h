@@ -80,8 +80,9 @@ class Canvas : public Behaviour, public Overlay, public Renderable {
     Graphic* graphic;
     std::optional<Rect> clip;
   };
-  // The enabled graphics of the active elements, bottom first.
-  std::vector<Element> Elements() const;
+  // The enabled graphics of the active elements, bottom first. Gathered on each call into a list the
+  // canvas keeps (so that a frame allocates nothing for it); valid until the next call.
+  const std::vector<Element>& Elements() const;
   // A screen point in the canvas's world space (through the main camera for a world-space canvas);
   // nothing when it cannot be mapped.
   std::optional<Vector2> ScreenToCanvasWorld(Vector2 screen) const;
@@ -117,6 +118,7 @@ class Canvas : public Behaviour, public Overlay, public Renderable {
   Ref<Camera> _layoutCamera;
   bool _registered = false;
   RenderMode _registeredMode = RenderMode::ScreenSpaceOverlay;
+  mutable std::vector<Element> _elements;
 };
 
 }  // namespace ui

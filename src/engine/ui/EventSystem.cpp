@@ -99,7 +99,7 @@ Graphic* EventSystem::Raycast(Vector2 screen) const {
   for (Canvas* canvas : canvases) {
     auto point = canvas->ScreenToCanvasWorld(screen);
     if (!point) continue;
-    std::vector<Canvas::Element> elements = canvas->Elements();
+    const std::vector<Canvas::Element>& elements = canvas->Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
       Graphic* graphic = it->graphic;
       if (!graphic->RaycastTarget()) continue;

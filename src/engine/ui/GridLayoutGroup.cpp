@@ -25,7 +25,7 @@ void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
 }
 
 void GridLayoutGroup::Arrange() {
-  const std::vector<RectTransform*> children = Children();
+  const std::vector<RectTransform*>& children = Children();
   if (children.empty()) return;
   const Rect inner = Inner();
   const int n = static_cast<int>(children.size());

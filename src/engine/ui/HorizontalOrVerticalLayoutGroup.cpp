@@ -16,7 +16,7 @@ void HorizontalOrVerticalLayoutGroup::Describe(TypeDescription<HorizontalOrVerti
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeAlong(bool vertical) {
-  const std::vector<RectTransform*> children = Children();
+  const std::vector<RectTransform*>& children = Children();
   if (children.empty()) return;
   const Rect inner = Inner();
   const Vector2 align = AnchorFractions(ChildAlignment());
@@ -25,7 +25,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(bool vertical) {
   const bool controlMain = vertical ? _childControlHeight : _childControlWidth;
   const bool controlCross = vertical ? _childControlWidth : _childControlHeight;
   const float share = (mainRoom - _spacing * (count - 1.0f)) / count;
-  std::vector<Vector2> sizes;
+  std::vector<Vector2>& sizes = _sizes;
+  sizes.clear();
   float block = _spacing * (count - 1.0f);
   for (RectTransform* child : children) {
     Vector2 size = child->Size();

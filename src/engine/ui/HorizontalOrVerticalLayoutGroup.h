@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/Vector2.h"
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -27,6 +31,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float _spacing = 0.0f;
   bool _childControlWidth = false;
   bool _childControlHeight = false;
+  std::vector<Vector2> _sizes;  // kept from frame to frame
 };
 
 }  // namespace ui

@@ -11,8 +11,9 @@ void LayoutGroup::Describe(TypeDescription<LayoutGroup>& d) {
   d.Optional("childAlignment", &LayoutGroup::_childAlignment);
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+  std::vector<RectTransform*>& children = _children;
+  children.clear();
   for (Transform* child : GetTransform().Children()) {
     SceneObject& object = child->GetSceneObject();
     if (!object.ActiveSelf() || object.DestroyRequested()) continue;

@@ -30,7 +30,9 @@ class LayoutGroup : public Behaviour {
   virtual void Arrange() = 0;
 
  protected:
-  std::vector<RectTransform*> Children() const;
+  // Gathered on each call into a list the group keeps (a layout pass runs every frame); valid until
+  // the next call.
+  const std::vector<RectTransform*>& Children() const;
   // The element's rectangle less the padding, in its local units.
   Rect Inner() const;
   // Gives a child this rectangle (in the parent's local units).
@@ -38,6 +40,7 @@ class LayoutGroup : public Behaviour {
 
  private:
   RectOffset _padding;
+  mutable std::vector<RectTransform*> _children;
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
 };
 

@@ -177,6 +177,17 @@ float Text::FittedPixelSize(DrawContext& context, float pixelSize, Vector2 box) 
   return size;
 }
 
+const std::vector<Text::Piece>& Text::CachedLayout(DrawContext& context, float pixelSize, Vector2 box) const {
+  const LayoutKey key{&context, _font, _spriteSet, pixelSize, box, _alignment, _wrap, _richText, _bold, _lineSpacing};
+  if (!_layoutKept || !(key == _layoutKey) || _layoutText != _text) {
+    _layout = Layout(context, pixelSize, box);
+    _layoutKey = key;
+    _layoutText = _text;
+    _layoutKept = true;
+  }
+  return _layout;
+}
+
 void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
   if (_text.empty() && !_editMarks.caret) return;
   const RectTransform& rect = GetRect();
@@ -191,7 +202,7 @@ void Text::OnDraw(DrawContext& context, const CanvasPixels& pixels) {
   const Color base = DrawColor();
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
   const Vector2 topLeft{area.x, area.y + area.height};
-  const std::vector<Piece> pieces = Layout(context, pixelSize, {area.width, area.height});
+  const std::vector<Piece>& pieces = CachedLayout(context, pixelSize, {area.width, area.height});
   DrawEditMarks(context, pieces, topLeft, {area.width, area.height}, pixelSize, base);
   for (const Piece& piece : pieces) {
     const Vector2 at{topLeft.x + piece.topLeft.x, topLeft.y - piece.topLeft.y};

@@ -107,6 +107,26 @@ class Text : public Graphic {
   mutable Vector2 _fitBox{};
   mutable float _fitPixelSize = -1.0f;
   mutable float _fittedPixelSize = -1.0f;
+  // The last layout, kept while nothing it depends on changes: a text is laid out once per change,
+  // not once per frame.
+  const std::vector<Piece>& CachedLayout(DrawContext& context, float pixelSize, Vector2 box) const;
+  struct LayoutKey {
+    const DrawContext* context = nullptr;
+    const Font* font = nullptr;
+    const SpriteSet* spriteSet = nullptr;
+    float pixelSize = -1.0f;
+    Vector2 box{};
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool richText = true;
+    bool bold = false;
+    float lineSpacing = 1.0f;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  mutable LayoutKey _layoutKey;
+  mutable std::string _layoutText;
+  mutable bool _layoutKept = false;
+  mutable std::vector<Piece> _layout;
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The whole draw pass in the headless backend's software renderer, checked by its pixels.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFiles.h"
@@ -41,6 +43,64 @@ TEST_F(DrawingTest, FlippingMirrorsThePicture) {
   const engine::Image image = Draw();
   EXPECT_TRUE(Near(image.PixelAt(195, 66), Hex(0xA8641C)));
   EXPECT_TRUE(Near(image.PixelAt(195, 34), Hex(0xE8A33C)));
+}
+
+TEST_F(DrawingTest, APictureDrawnScaledFrameAfterFrameLooksTheSameOnceItsScaledCopyIsKept) {
+  // Large, scaled and mirrored: from the third frame on it is drawn from a copy kept at that size.
+  auto& transform = scene.world.Find("Button")->GetTransform();
+  transform.SetLocalScale({3.0f, 2.5f, 1.0f});
+  Renderer("Button").SetFlipX(true);
+  const engine::Image first = Draw();
+  engine::Image later;
+  for (int i = 0; i < 3; ++i) later = Draw();
+  ASSERT_EQ(first.width, later.width);
+  int differing = 0;
+  for (int y = 0; y < first.height; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      if (!Near(first.PixelAt(x, y), later.PixelAt(x, y), 8.0f / 255.0f)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // And a new size is drawn at once, not from the old copy.
+  transform.SetLocalScale({2.0f, 2.0f, 1.0f});
+  const engine::Image resized = Draw();
+  int changed = 0;
+  for (int y = 0; y < first.height; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      if (!Near(first.PixelAt(x, y), resized.PixelAt(x, y), 8.0f / 255.0f)) ++changed;
+    }
+  }
+  EXPECT_GT(changed, 100);
+}
+
+TEST_F(DrawingTest, ASpriteOfPixelsInMemoryIsDrawnLikeAPictureFromAFile) {
+  // A 4x2 picture: its left half orange, its right half teal, drawn in place of the blue panel.
+  auto pixels = std::make_shared<engine::Image>();
+  pixels->width = 4;
+  pixels->height = 2;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const bool left = x < 2;
+      pixels->rgba.insert(pixels->rgba.end(), {static_cast<std::uint8_t>(left ? 0xE0 : 0x20),
+                                               static_cast<std::uint8_t>(left ? 0x80 : 0xA0),
+                                               static_cast<std::uint8_t>(left ? 0x20 : 0xA0), 0xFF});
+    }
+  }
+  const engine::Sprite sprite(std::shared_ptr<const engine::Image>(pixels), {0.5f, 0.5f}, 4.0f / 0.8f);
+  EXPECT_TRUE(sprite.File().empty());
+  EXPECT_FLOAT_EQ(sprite.PixelRect().width, 4.0f);
+  const engine::Sprite other{std::shared_ptr<const engine::Image>(pixels)};
+  EXPECT_NE(sprite.PictureKey(), other.PictureKey());  // each picture of its own
+  engine::SpriteRenderer& blue = Renderer("Blue");
+  blue.SetSprite(&sprite);
+  blue.SetColor({1, 1, 1, 1});
+  const engine::Vector3 at = scene.world.Find("Blue")->GetTransform().Position();
+  const engine::Image image = Draw();
+  // The camera shows 2.4 units over 240 pixels: the sprite, 0.8 units wide, spans 80 pixels.
+  const int cx = 160 + static_cast<int>(at.x * 100.0f);
+  const int cy = 120 + static_cast<int>(at.y * 100.0f);
+  EXPECT_TRUE(Near(image.PixelAt(cx - 25, cy), Hex(0xE08020), 10.0f / 255.0f)) << rendertest::Describe(image.PixelAt(cx - 25, cy));
+  EXPECT_TRUE(Near(image.PixelAt(cx + 25, cy), Hex(0x20A0A0), 10.0f / 255.0f)) << rendertest::Describe(image.PixelAt(cx + 25, cy));
 }
 
 TEST_F(DrawingTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {

@@ -53,4 +53,52 @@ TEST(FrameFiguresTest, ASoftwareDrawnRunReportsItsFrameTimesWithDrawCalls) {
   engine::FrameFigures::Current().Clear();
 }
 
+TEST(FrameFiguresTest, TheWorldsObjectsAndRoutinesAndTheLatestFramesMeans) {
+  engine::FrameFigures figures;
+  EXPECT_EQ(figures.RecentMean(30).fps, 0.0);
+  for (int i = 1; i <= 40; ++i) {
+    figures.BeginFrame();
+    figures.RecordDraw(0.002, 0.0, i, 0);
+    figures.RecordWorld(100 + i, 7);
+    figures.EndFrame();
+  }
+  EXPECT_EQ(figures.Last().objects, 140);
+  EXPECT_EQ(figures.Last().routines, 7);
+  const engine::FrameFigures::Recent recent = figures.RecentMean(10);
+  EXPECT_EQ(recent.mean.drawCalls, 36);  // 31..40, rounded
+  EXPECT_EQ(recent.mean.objects, 136);
+  EXPECT_NEAR(recent.mean.drawSeconds, 0.002f, 1e-6f);
+  EXPECT_GT(recent.fps, 0.0);
+  EXPECT_LE(recent.fps, 500.0 + 1e-6);  // at least 2 ms a frame
+  const nlohmann::json s = figures.Summary();
+  EXPECT_EQ(s["objects"]["median"], 121.0);
+  EXPECT_EQ(s["routines"]["p99"], 7.0);
+}
+
+TEST(FrameFiguresTest, AHeadlessRunWithoutDrawingReportsItsFiguresAndTheirDeterministicPart) {
+  engine::FrameFigures::Current().Clear();
+  engine::HeadlessBackend backend;
+  {
+    engine::World world;
+    world.SetBackend(&backend);
+    world.CreateObject("One");
+    for (int i = 0; i < 3; ++i) world.Step();
+    const nlohmann::json report = engine::RunReport::Build(world);
+    ASSERT_TRUE(report.contains("frameTimes"));
+    EXPECT_EQ(report["frameTimes"]["objects"]["median"], 1.0);
+    EXPECT_EQ(report["frameTimes"]["drawCalls"]["median"], 0.0);
+    const nlohmann::json kept = engine::RunReport::DeterministicPart(report);
+    for (const char* timed : {"fps", "logicMs", "drawMs", "presentMs", "frameMs"}) {
+      EXPECT_TRUE(report["frameTimes"].contains(timed)) << timed;
+      EXPECT_FALSE(kept["frameTimes"].contains(timed)) << timed;
+    }
+    for (const char* count : {"frames", "drawCalls", "textureSwitches", "objects", "routines"}) {
+      EXPECT_EQ(kept["frameTimes"][count], report["frameTimes"][count]) << count;
+    }
+    EXPECT_EQ(kept["sceneObjects"], report["sceneObjects"]);
+    world.Shutdown();
+  }
+  engine::FrameFigures::Current().Clear();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Level/Autoplay/AutoplayDecisions.h"
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/ContextMenu/ContextMenu.h"
 #include "Game/Level/ContextMenu/ITutorialTaskLock.h"
@@ -202,7 +203,21 @@ bool AutoplayBot::PickFromRing() {
 
 void AutoplayBot::OrderNext() {
   AutoplayStrategy strategy;
-  for (const AutoplayOrder& order : strategy.Candidates()) {
+  std::vector<AutoplayOrder> orders = strategy.Candidates();
+  if (_decisions) {
+    // The orders a click could give now (a tutorial step may allow only some): the decisions pick
+    // one of them to try first.
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+      if (orders[i].target && orders[i].task && ::Level::ContextMenu::ITutorialTaskLock::Allows(orders[i].task)) open.push_back(i);
+    }
+    if (open.size() >= 2) {
+      const std::size_t chosen = open[_decisions->Choose(open.size())];
+      std::rotate(orders.begin(), orders.begin() + static_cast<std::ptrdiff_t>(chosen),
+                  orders.begin() + static_cast<std::ptrdiff_t>(chosen) + 1);
+    }
+  }
+  for (const AutoplayOrder& order : orders) {
     LevelObject* target = order.target.Get();
     if (!target || !order.task) continue;
     // While a tutorial step names tasks, the context menu takes no others.

@@ -18,6 +18,8 @@ class Task;
 
 namespace Level::Autoplay {
 
+class AutoplayDecisions;
+
 // A bot that plays through the same input path as a person: it moves the pointer, clicks level
 // objects and picks ring-menu buttons by clicking them; on the win window it presses the button
 // back to the map, it reads and closes the briefing, dialogs, tutorial steps and achievements, orders
@@ -37,6 +39,9 @@ class AutoplayBot : public engine::Behaviour {
 
   // With campaign play the bot goes back to the map after each win; without, it stops there.
   void SetCampaign(bool campaign) { _campaign = campaign; }
+  // Where more than one order is worth giving, the bot gives the one these decisions choose and
+  // records what it gave there (they must outlive the bot's play); without, it gives its first.
+  void SetDecisions(AutoplayDecisions* decisions) { _decisions = decisions; }
   // Single-level play: the level was won or lost. Campaign play: every level button on the map is
   // played (or the bot found nothing more to do there).
   bool Finished() const { return _finished; }
@@ -72,6 +77,7 @@ class AutoplayBot : public engine::Behaviour {
   void Wait(int frames) { _waitFrames = frames; }
 
   bool _campaign = false;
+  AutoplayDecisions* _decisions = nullptr;
   bool _finished = false;
   int _waitFrames = 0;
   std::string _status;

@@ -199,7 +199,7 @@ void DialogsUI::Hide() {
   }
   HidePortraits();
   // The story is over: the dimmed backdrop behind it goes as well.
-  if (auto* backdrop = GetSceneObject().GetWorld().FindObjectOfType<::Main::IWindowBackdrop>()) backdrop->Hide();
+  for (auto* backdrop : GetSceneObject().GetWorld().FindObjectsOfType<::Main::IWindowBackdrop>()) backdrop->Hide();
   if (engine::SceneObject* window = _window.Get()) window->SetActive(false);
   if (!level) return;
   // Play goes on once the level may start: after the click-to-start window was pressed, or at once

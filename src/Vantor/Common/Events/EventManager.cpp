@@ -29,8 +29,7 @@ EventManager::Chain& EventManager::Writable(Slot& slot) {
   return *slot;
 }
 
-void EventManager::EndDelivery(Chain& chain) {
-  if (--chain.deliveries > 0 || !chain.retired) return;
+void EventManager::ForgetRetired(Chain& chain) {
   std::erase_if(_retired, [&chain](const Slot& retired) { return retired.get() == &chain; });
 }
 
@@ -85,30 +84,6 @@ EventManager::Slot* EventManager::FindChain(const std::type_info& eventClass) {
   _lastClass = &eventClass;
   _lastSlot = slot;
   return slot;
-}
-
-void EventManager::DispatchEvent(const BaseEvent<>& event) {
-  // The queue of events awaiting delivery never holds more than the one just dispatched: an event
-  // is taken out before its listeners run, so one dispatched from inside a listener finds it empty
-  // and is delivered at once (depth-first). Delivery therefore starts right here.
-  const std::type_info& eventClass = typeid(event);
-  Slot* slot = &eventClass == _lastClass ? _lastSlot : FindChain(eventClass);
-  if (!slot || !*slot || (*slot)->listeners.empty()) return;  // nobody listens: dropped
-  // The chain as it stands now is delivered; changes made meanwhile go to a copy.
-  Chain& chain = **slot;
-  ++chain.deliveries;
-  struct DeliveryEnd {
-    EventManager& bus;
-    Chain& chain;
-    ~DeliveryEnd() { bus.EndDelivery(chain); }
-  } end{*this, chain};
-  for (const Listener& listener : chain.listeners) {
-    if (listener.ReceiverGone()) {
-      DropGoneListener(listener);
-      continue;
-    }
-    listener.Call(event);
-  }
 }
 
 std::size_t EventManager::ListenerCount(std::type_index eventClass) const {

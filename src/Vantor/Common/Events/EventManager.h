@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,32 @@ namespace Vantor::Common::Events {
 class EventManager final : public Utils::Singleton::ApplicationSingleton<EventManager>, public IEventManager {
  public:
   void Init() override;
-  void DispatchEvent(const BaseEvent<>& event) override;
+  // Defined here so that a sender's dispatch, through Instance() of this final class, is inlined:
+  // the event's class is then known where it is sent, and one listener costs little more than a
+  // call through a function pointer.
+  void DispatchEvent(const BaseEvent<>& event) override {
+    // The queue of events awaiting delivery never holds more than the one just dispatched: an event
+    // is taken out before its listeners run, so one dispatched from inside a listener finds it
+    // empty and is delivered at once (depth-first). Delivery therefore starts right here.
+    const std::type_info& eventClass = typeid(event);
+    Slot* slot = &eventClass == _lastClass ? _lastSlot : FindChain(eventClass);
+    if (!slot || !*slot || (*slot)->listeners.empty()) return;  // nobody listens: dropped
+    // The chain as it stands now is delivered; changes made meanwhile go to a copy.
+    Chain& chain = **slot;
+    ++chain.deliveries;
+    struct DeliveryEnd {
+      EventManager& bus;
+      Chain& chain;
+      ~DeliveryEnd() { bus.EndDelivery(chain); }
+    } end{*this, chain};
+    for (const Listener& listener : chain.listeners) {
+      if (listener.ReceiverGone()) {
+        DropGoneListener(listener);
+        continue;
+      }
+      listener.Call(event);
+    }
+  }
 
   // How many registrations are in place for that event class (for diagnostics).
   std::size_t ListenerCount(std::type_index eventClass) const;
@@ -53,8 +79,12 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   void DropGoneListener(const Listener& listener);
   // The chain slot of an event class, or null when the class was never registered.
   Slot* FindChain(const std::type_info& eventClass);
-  // Ends one delivery of a chain; a retired chain goes with its last.
-  void EndDelivery(Chain& chain);
+  // Ends one delivery of a chain; a retired chain goes with its last. Every dispatch ends one, and
+  // nearly always of a chain still in place: that case costs no call.
+  void EndDelivery(Chain& chain) {
+    if (--chain.deliveries == 0 && chain.retired) ForgetRetired(chain);
+  }
+  void ForgetRetired(Chain& chain);
 
   // Per listener identity, the registrations made for it, latest last.
   std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;

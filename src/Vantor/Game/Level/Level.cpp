@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Vantor/Common/Cheats.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Common/Profiles/ProfileManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
@@ -19,6 +20,7 @@
 #include "Vantor/Game/TaskManagement/Task.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/content/ContentDatabase.h"
 #include "engine/content/Registration.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -94,7 +96,7 @@ void Level::SetStarted(bool started) {
 void Level::SetPaused(bool paused) {
   LevelPlatform::PauseSound(paused);
   _paused = paused;
-  engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+  engine::Time::SetTimeScale(paused ? 0.0f : CheatTimeScale(_debugCheatSpeed));
   EventManager::Instance()->DispatchEvent(LevelEvent(paused ? LevelEventType::LevelPaused : LevelEventType::LevelUnpaused));
 }
 
@@ -253,6 +255,52 @@ void Level::OnLevelConditionEvent(const LevelConditionEvent& event) {
     EventManager::Instance()->DispatchEvent(LevelEvent(LevelEventType::LevelFailed));
     _complete = true;
   }
+}
+
+float Level::CheatTimeScale(CheatSpeed speed) {
+  switch (speed) {
+    case CheatSpeed::Slow:
+      return 0.2f;
+    case CheatSpeed::Fast:
+      return 3.0f;
+    case CheatSpeed::Normal:
+      break;
+  }
+  return 1.0f;
+}
+
+void Level::GrantCheatResources() {
+  if (!Common::Cheats::Enabled() || !_levelConfig) return;
+  const engine::ContentDatabase* content = engine::ContentDatabase::Current();
+  for (const std::string& name : _levelConfig->CheatResourcesNames()) {
+    const Resources::Resource* found = nullptr;
+    // The level's own stock first, then any resource of the content by that name.
+    for (const auto& record : _onLevelResources) {
+      if (record->Resource() && record->Resource()->Name() == name) found = record->Resource();
+    }
+    if (!found && content) {
+      for (const auto& asset : content->Assets()) {
+        auto* resource = dynamic_cast<const Resources::Resource*>(asset.get());
+        if (resource && resource->Name() == name) {
+          found = resource;
+          break;
+        }
+      }
+    }
+    if (found) ModifyResourceCount(found, CheatResourcesAmount);
+  }
+}
+
+void Level::SetCheatSpeed(CheatSpeed speed) {
+  if (!Common::Cheats::Enabled()) return;
+  _debugCheatSpeed = speed;
+  if (!_paused) engine::Time::SetTimeScale(CheatTimeScale(speed));
+}
+
+void Level::WinByCheat() {
+  if (!Common::Cheats::Enabled() || _complete) return;
+  _complete = true;
+  EventManager::Instance()->DispatchEvent(LevelEvent(LevelEventType::LevelComplete));
 }
 
 void Level::OnFrame() {

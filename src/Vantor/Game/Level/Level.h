@@ -45,6 +45,12 @@ class LevelConfig;
 // level when the win conditions are all complete or a loss condition completes.
 class Level : public Utils::Singleton::SceneSingleton<Level> {
  public:
+  // The diagnostics' game speeds.
+  enum class CheatSpeed { Slow = 0, Normal = 1, Fast = 2 };
+  static constexpr float CheatResourcesAmount = 1000.0f;
+  // 0.2, 1 and 3.
+  static float CheatTimeScale(CheatSpeed speed);
+
   // Authored fields: levelConfig.
   static void Describe(engine::TypeDescription<Level>& d);
 
@@ -82,6 +88,16 @@ class Level : public Utils::Singleton::SceneSingleton<Level> {
   LevelObject::LevelObject* GetLevelObjectByTags(const std::vector<std::string>& tags) const;
   void GetLevelObjectsByTags(const std::vector<std::string>& tags,
                              std::vector<LevelObject::LevelObject*>& collection) const;
+
+  // The diagnostics' cheats; each does nothing while cheats are off (Common::Cheats).
+  // Adds CheatResourcesAmount of each resource the configuration's CheatResourcesNames names
+  // (within the level's limits; names of no resource are passed over).
+  void GrantCheatResources();
+  // Runs the game at that speed from now on, over pauses too, until the level is left.
+  void SetCheatSpeed(CheatSpeed speed);
+  CheatSpeed DebugCheatSpeed() const { return _debugCheatSpeed; }
+  // Wins the level as its win conditions would: the level is complete and LevelComplete is sent.
+  void WinByCheat();
 
   void AddBonus(Bonuses::Bonus* bonus);
   void RemoveBonus(Bonuses::Bonus* bonus);
@@ -127,6 +143,7 @@ class Level : public Utils::Singleton::SceneSingleton<Level> {
   // Records stay where they are: events and listeners hold them.
   std::vector<std::unique_ptr<Resources::LimitedResourceValue>> _onLevelResources;
   float _currentLevelTime = 0.0f;
+  CheatSpeed _debugCheatSpeed = CheatSpeed::Normal;
 };
 
 }  // namespace Vantor::Game::Level

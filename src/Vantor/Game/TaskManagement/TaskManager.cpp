@@ -253,7 +253,8 @@ TaskManager::WorkerComponent* TaskManager::AssignWorker(TaskInQueue& task) {
   // runs first for the worker of the lowest bound, then only for workers whose bound does not
   // exceed the best distance found. A worker skipped could not have beaten or tied it.
   _workSpots.clear();
-  for (NavGraph::NavGraphPoint* point : site->WorkPoints()) {
+  site->FillWorkPoints(_sitePoints);
+  for (NavGraph::NavGraphPoint* point : _sitePoints) {
     const auto* occupable = point->GetSceneObject().GetComponent<LevelObject::Components::Work::OccupableWorkpoint>();
     if (occupable && occupable->IsOcupied()) continue;
     graph->AppendSpots(point->AffectedEdges(), _workSpots);

@@ -29,6 +29,7 @@ class WorkerResource;
 }
 namespace Vantor::Game::NavGraph {
 class NavGraphAgent;
+class NavGraphPoint;
 }
 
 namespace Vantor::Game::TaskManagement {
@@ -111,6 +112,7 @@ class TaskManager : public Utils::Singleton::SceneSingleton<TaskManager> {
   std::vector<Candidate> _candidates;
   std::vector<const Resources::WorkerResource*> _placeKinds;
   std::vector<std::array<double, 2>> _workSpots;
+  std::vector<NavGraph::NavGraphPoint*> _sitePoints;
   std::vector<std::shared_ptr<TaskInQueue>> _tasksQueue;
   engine::RoutineHandle _taskCoroutine;
   // The one pending follow-up: ordered at the end of the frame in which its task completed.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -152,6 +153,27 @@ SdlBackend::~SdlBackend() {
   if (_impl->window) SDL_Quit();
 }
 
+namespace {
+// Whether the renderer draws through OpenGL on a rasteriser that runs on the processor (Mesa's
+// llvmpipe, softpipe or swrast): what a machine without a graphics card, or a virtual display, has.
+bool SdlBackendOpenGlInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+  const unsigned char* text = getString(kGlRenderer);
+  if (!text) return false;
+  std::string gl(reinterpret_cast<const char*>(text));
+  std::transform(gl.begin(), gl.end(), gl.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+         gl.find("swrast") != std::string::npos || gl.find("software rasterizer") != std::string::npos;
+}
+}  // namespace
+
 bool SdlBackend::Open(const Options& options, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -191,6 +213,16 @@ bool SdlBackend::Open(const Options& options, std::string& error) {
     return false;
   }
   _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // OpenGL drawn by the processor (no graphics card) costs more than SDL's own software renderer:
+  // there the game draws in software, unless SDL_RENDER_DRIVER asks for a renderer by name.
+  if (_impl->renderer && !std::getenv("SDL_RENDER_DRIVER") && SdlBackendOpenGlInSoftware(_impl->renderer)) {
+    Log::Message("no graphics card for OpenGL: the game draws with the software renderer");
+    SDL_DestroyRenderer(_impl->renderer);
+    // The window's picture goes to the display through shared memory, not through an OpenGL
+    // texture drawn by that same processor rasteriser (more than twice the cost of a frame).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!_impl->renderer) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -312,6 +344,8 @@ void SdlBackend::Render(World& world) {
   const auto drawn = FrameFigures::Clock::now();
   // Read back before the picture is shown: after that the drawing buffer's content is undefined.
   if (_screenshot.Due()) _screenshot.Save(_impl->context->Capture());
+  if (Screen::ScreenshotRequested()) SaveRequestedScreenshot(_impl->context->Capture(), Screen::TakeScreenshotRequest());
+  if (Screen::CaptureRequested()) Screen::DeliverCapture(_impl->context->Capture());
   const auto presenting = FrameFigures::Clock::now();
   SDL_RenderPresent(_impl->renderer);
   const auto presented = FrameFigures::Clock::now();

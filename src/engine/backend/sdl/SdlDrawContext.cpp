@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/render/Font.h"
@@ -11,6 +13,11 @@ namespace engine {
 namespace {
 // Rendered strings kept at most; past it the cache starts again (a frame redraws what it needs).
 constexpr size_t kMaxTexts = 4096;
+// Scaled copies: only of pictures drawn at least this many pixels large, at most this many pixels
+// in all (64 MB), and dropped when not drawn for this many frames.
+constexpr long long kScaledMinimumPixels = 96 * 96;
+constexpr long long kScaledBudgetPixels = 16LL * 1024 * 1024;
+constexpr long long kScaledUnusedFrames = 120;
 
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -36,6 +43,22 @@ bool SdlDrawContextIsOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// A font's key (its file, size and weight), and a text's (the same and the text), written into a
+// string kept by the caller.
+void SdlDrawContextWriteKey(std::string& key, const Font& font, int pixelSize, bool bold, const std::string* utf8) {
+  key.clear();
+  key.append(font.File().native());
+  key.push_back('\n');
+  char number[16];
+  const int length = std::snprintf(number, sizeof number, "%d", pixelSize);
+  key.append(number, static_cast<size_t>(std::max(0, length)));
+  if (bold) key.push_back('b');
+  if (utf8) {
+    key.push_back('\n');
+    key.append(*utf8);
+  }
+}
+
 Rect Intersect(Rect a, Rect b) {
   const float x0 = std::max(a.x, b.x);
   const float y0 = std::max(a.y, b.y);
@@ -47,6 +70,8 @@ Rect Intersect(Rect a, Rect b) {
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  _targetTextures = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   BeginFrame();
 }
 
@@ -60,6 +85,63 @@ SdlDrawContext::~SdlDrawContext() {
   for (auto& [key, font] : _fonts) {
     if (font) TTF_CloseFont(font);
   }
+  DropScaledCopies(true);
+}
+
+size_t SdlDrawContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, k.flip}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+void SdlDrawContext::DropScaledCopies(bool all) {
+  for (auto it = _scaled.begin(); it != _scaled.end();) {
+    if (all || _frame - it->second.lastFrame > kScaledUnusedFrames) {
+      if (it->second.copy) {
+        SDL_DestroyTexture(it->second.copy);
+        _scaledPixels -= static_cast<long long>(it->first.width) * it->first.height;
+      }
+      it = _scaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* SdlDrawContext::ScaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height,
+                                        SDL_RendererFlip flip) {
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels < kScaledMinimumPixels || !_targetTextures) return nullptr;
+  const ScaledKey key{texture.texture, from.x, from.y, from.w, from.h, width, height, static_cast<int>(flip)};
+  ScaledEntry& entry = _scaled[key];
+  if (entry.lastFrame != _frame) {
+    entry.framesRunning = entry.lastFrame == _frame - 1 ? entry.framesRunning + 1 : 1;
+    entry.lastFrame = _frame;
+  }
+  if (entry.copy || entry.framesRunning < 2) return entry.copy;
+  if (_scaledPixels + pixels > kScaledBudgetPixels) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(texture.texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  if (SDL_SetRenderTarget(_renderer, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  // The picture's own pixels, alpha and all: no blending, no tint.
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.texture, 255);
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_RenderCopyEx(_renderer, texture.texture, &from, &whole, 0.0, nullptr, flip);
+  SDL_SetRenderTarget(_renderer, target);
+  ApplyClip();
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+  entry.copy = copy;
+  _scaledPixels += pixels;
+  return copy;
 }
 
 void SdlDrawContext::BeginFrame() {
@@ -69,6 +151,8 @@ void SdlDrawContext::BeginFrame() {
   _drawCalls = 0;
   _textureSwitches = 0;
   _lastTexture = nullptr;
+  ++_frame;
+  if (_frame % 60 == 0) DropScaledCopies(false);
 }
 
 void SdlDrawContext::CountDraw(SDL_Texture* texture) {
@@ -102,12 +186,13 @@ void SdlDrawContext::ReportOnce(const std::string& key, const std::string& messa
 }
 
 const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
-  const std::string key = sprite.File().string();
+  // Looked up by the sprite's own key string: drawing a known picture makes no new string.
+  const std::string& key = sprite.PictureKey();
   auto it = _textures.find(key);
   if (it == _textures.end()) {
     Texture entry;
     std::string error;
-    if (SDL_Surface* surface = SdlImages::Load(sprite.File(), error)) {
+    if (SDL_Surface* surface = SurfaceOf(sprite, error)) {
       entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
       entry.width = surface->w;
       entry.height = surface->h;
@@ -119,11 +204,31 @@ const SdlDrawContext::Texture* SdlDrawContext::TextureOf(const Sprite& sprite) {
       SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     } else {
-      ReportOnce("image:" + key, "cannot draw the image " + sprite.File().generic_string() + ": " + error);
+      ReportOnce("image:" + key, "cannot draw the image " + (sprite.Pixels() ? key : sprite.File().generic_string()) + ": " + error);
     }
     it = _textures.emplace(key, entry).first;
   }
   return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Surface* SdlDrawContext::SurfaceOf(const Sprite& sprite, std::string& error) {
+  const Image* pixels = sprite.Pixels();
+  if (!pixels) return SdlImages::Load(sprite.File(), error);
+  if (pixels->Empty() || pixels->rgba.size() < static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * 4) {
+    error = "the picture has no pixels";
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels->width, pixels->height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  for (int y = 0; y < pixels->height; ++y) {
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                pixels->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels->width) * 4,
+                static_cast<size_t>(pixels->width) * 4);
+  }
+  return surface;
 }
 
 void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color) {
@@ -179,11 +284,24 @@ bool SdlDrawContext::DrawUpright(const Texture& texture, const Quad& quad, Rect 
   const SDL_Rect from{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
   const SDL_Color c = ToSdl(tint);
+  const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+  // Whole pixels, as the software renderer places a copy.
+  const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
+                    std::max(static_cast<int>(to.h), 1)};
+  if (_adding || (at.w == from.w && at.h == from.h && flip == SDL_FLIP_NONE)) {
+    // Nothing to scale or mirror (or an added picture, rare): drawn as it is.
+  } else if (SDL_Texture* scaled = ScaledCopy(texture, from, at.w, at.h, flip)) {
+    SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scaled, c.a);
+    UseBlend(scaled, texture.opaque, c.a);
+    CountDraw(scaled);
+    SDL_RenderCopy(_renderer, scaled, nullptr, &at);
+    return true;
+  }
   SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture.texture, c.a);
   UseBlend(texture.texture, texture.opaque, c.a);
   CountDraw(texture.texture);
-  const auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
   SDL_RenderCopyExF(_renderer, texture.texture, &from, &to, 0.0, nullptr, flip);
   return true;
 }
@@ -212,10 +330,41 @@ void SdlDrawContext::FillQuad(const Quad& quad, Color color) {
   const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - bottom));
   if (x1 > x0 && y1 > y0) {
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    CountDraw(nullptr);
-    SDL_RenderFillRect(_renderer, &rect);
+    // A see-through fill (a dimmed screen) blends every pixel one by one; a picture of that colour
+    // without an alpha channel, drawn at a constant alpha, blends many times faster.
+    if (SDL_Texture* solid = c.a < 255 ? SolidCopy(c, rect.w, rect.h) : nullptr) {
+      SDL_SetTextureAlphaMod(solid, c.a);
+      CountDraw(solid);
+      SDL_RenderCopy(_renderer, solid, nullptr, &rect);
+    } else {
+      CountDraw(nullptr);
+      SDL_RenderFillRect(_renderer, &rect);
+    }
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlDrawContext::SolidCopy(SDL_Color color, int width, int height) {
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels < kScaledMinimumPixels) return nullptr;
+  // Kept with the scaled copies, under a key no picture has.
+  const ScaledKey key{nullptr, color.r, color.g, color.b, 0, width, height, -1};
+  ScaledEntry& entry = _scaled[key];
+  if (entry.lastFrame != _frame) {
+    entry.framesRunning = entry.lastFrame == _frame - 1 ? entry.framesRunning + 1 : 1;
+    entry.lastFrame = _frame;
+  }
+  if (entry.copy || entry.framesRunning < 2) return entry.copy;
+  if (_scaledPixels + pixels > kScaledBudgetPixels) return nullptr;
+  SDL_Texture* solid = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!solid) return nullptr;
+  const Uint32 value = (static_cast<Uint32>(color.r) << 16) | (static_cast<Uint32>(color.g) << 8) | color.b;
+  std::vector<Uint32> row(static_cast<size_t>(width) * static_cast<size_t>(height), value);
+  SDL_UpdateTexture(solid, nullptr, row.data(), width * 4);
+  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_BLEND);
+  entry.copy = solid;
+  _scaledPixels += pixels;
+  return solid;
 }
 
 TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
@@ -227,8 +376,8 @@ TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
     ReportOnce("font:", "no font to draw text with (the default font DejaVu Sans is not installed: fonts-dejavu-core)");
     return nullptr;
   }
-  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b" : "");
-  auto it = _fonts.find(key);
+  SdlDrawContextWriteKey(_fontKey, font, pixelSize, bold, nullptr);
+  auto it = _fonts.find(_fontKey);
   if (it == _fonts.end()) {
     // Bold text uses the font's own bold face when it ships one; only without it is the regular
     // face emboldened.
@@ -241,7 +390,7 @@ TTF_Font* SdlDrawContext::FontOf(const Font& font, int pixelSize, bool bold) {
       ReportOnce("font:" + font.File().string(),
                  "cannot open the font " + font.File().generic_string() + ": " + TTF_GetError());
     }
-    it = _fonts.emplace(key, opened).first;
+    it = _fonts.emplace(_fontKey, opened).first;
   }
   return it->second;
 }
@@ -257,8 +406,8 @@ Vector2 SdlDrawContext::MeasureText(const std::string& utf8, const Font& font, i
 
 const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, const Font& font, int pixelSize,
                                                       bool bold) {
-  const std::string key = font.File().string() + '\n' + std::to_string(pixelSize) + (bold ? "b\n" : "\n") + utf8;
-  auto it = _texts.find(key);
+  SdlDrawContextWriteKey(_textKey, font, pixelSize, bold, &utf8);
+  auto it = _texts.find(_textKey);
   if (it == _texts.end()) {
     TTF_Font* ttf = FontOf(font, pixelSize, bold);
     if (!ttf) return nullptr;
@@ -277,7 +426,7 @@ const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, c
       SDL_FreeSurface(surface);
     }
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    it = _texts.emplace(key, entry).first;
+    it = _texts.emplace(_textKey, entry).first;
   }
   return it->second.texture ? &it->second : nullptr;
 }

@@ -59,9 +59,17 @@ class SdlDrawContext final : public DrawContext {
   void UseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha);
   void DrawSpriteAs(const Sprite& sprite, const Quad& quad, Color tint, Rect uv, bool added);
   const Texture* TextureOf(const Sprite& sprite);
+  SDL_Surface* SurfaceOf(const Sprite& sprite, std::string& error);
   TTF_Font* FontOf(const Font& font, int pixelSize, bool bold);
   const Texture* TextOf(const std::string& utf8, const Font& font, int pixelSize, bool bold);
   bool DrawUpright(const Texture& texture, const Quad& quad, Rect source, Color tint);
+  // A copy of the source rectangle of `texture` already scaled (and mirrored) to the size drawn,
+  // made once the same picture has been drawn at that size in two frames running; none before, or
+  // for small pictures, or past the budget.
+  SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& from, int width, int height, SDL_RendererFlip flip);
+  // A picture of one colour without alpha, of that size, kept as the scaled copies are.
+  SDL_Texture* SolidCopy(SDL_Color color, int width, int height);
+  void DropScaledCopies(bool all);
   void DrawQuad(SDL_Texture* texture, const Quad& quad, const float (*uv)[2], Color color);
   void ApplyClip();
   void ReportOnce(const std::string& key, const std::string& message);
@@ -73,7 +81,32 @@ class SdlDrawContext final : public DrawContext {
   std::unordered_map<std::string, Texture> _textures;
   std::unordered_map<std::string, TTF_Font*> _fonts;
   std::unordered_map<std::string, Texture> _texts;
+  // Scaling a picture as it is drawn costs the software renderer a stretch into a new buffer and a
+  // blend for every draw; a picture drawn at the same size frame after frame is kept scaled.
+  struct ScaledKey {
+    SDL_Texture* texture;
+    int x, y, w, h;  // the source rectangle
+    int width, height;  // the size drawn
+    int flip;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledEntry {
+    SDL_Texture* copy = nullptr;
+    long long lastFrame = -1;
+    int framesRunning = 0;  // frames in a row the picture was drawn at this size
+  };
+  std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> _scaled;
+  long long _scaledPixels = 0;
+  bool _targetTextures = false;  // the renderer can draw into textures
+  long long _frame = 0;
   std::vector<Rect> _clips;
+  // The lookup keys of fonts and texts are written into these, kept from call to call, so that
+  // drawing a text already drawn allocates nothing.
+  std::string _fontKey;
+  std::string _textKey;
   std::unordered_set<std::string> _reported;
   int _drawCalls = 0;
   int _textureSwitches = 0;

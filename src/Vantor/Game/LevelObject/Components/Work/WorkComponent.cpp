@@ -110,14 +110,18 @@ void WorkComponent::OnDestroyed() {
 
 std::vector<NavGraph::NavGraphPoint*> WorkComponent::WorkPoints() const {
   std::vector<NavGraph::NavGraphPoint*> points;
+  FillWorkPoints(points);
+  return points;
+}
+
+void WorkComponent::FillWorkPoints(std::vector<NavGraph::NavGraphPoint*>& points) const {
+  points.clear();
   for (const auto& point : _workPoints) {
     if (point) points.push_back(point.Get());
   }
-  if (!_workPoints.empty()) return points;
-  for (NavGraph::NavGraphPoint* point : GetSceneObject().GetComponentsInChildren<NavGraph::NavGraphPoint>()) {
-    if (point->Enabled()) points.push_back(point);
-  }
-  return points;
+  if (!_workPoints.empty()) return;
+  GetSceneObject().AppendComponentsInChildren<NavGraph::NavGraphPoint>(points);
+  std::erase_if(points, [](const NavGraph::NavGraphPoint* point) { return !point->Enabled(); });
 }
 
 NavGraph::NavGraphPoint* WorkComponent::GetWorkpoint() const {
@@ -130,7 +134,8 @@ WorkpointInfo WorkComponent::GetNearestFreeWaypointWithDistance(const NavGraph::
   WorkpointInfo best{nullptr, NavGraph::NavGraph::NoRoute};
   NavGraph::NavGraph* graph = NavGraph::NavGraph::ExistingInstance();
   if (!graph) return best;
-  for (NavGraph::NavGraphPoint* point : WorkPoints()) {
+  FillWorkPoints(_pointsScratch);
+  for (NavGraph::NavGraphPoint* point : _pointsScratch) {
     const auto* occupable = point->GetSceneObject().GetComponent<OccupableWorkpoint>();
     if (occupable && occupable->IsOcupied()) continue;
     const float distance = graph->GetPath(fromEdges, point->AffectedEdges(), nullptr, allowBlocked);
@@ -143,19 +148,23 @@ void WorkComponent::OccupeWorkpoint(const WorkpointInfo& workpointInfo, const Wo
   NavGraph::NavGraph* graph = NavGraph::NavGraph::ExistingInstance();
   const auto* agent = worker.GetSceneObject().GetComponent<NavGraph::NavGraphAgent>();
   if (!graph || !agent) return;
-  // The distance is recomputed from the same start as the choice, so the chosen point matches
-  // exactly; another point at exactly that distance is marked too.
-  for (NavGraph::NavGraphPoint* point : WorkPoints()) {
+  // The chosen point lies at the chosen distance: it was found by this very search, from the same
+  // start over the same graph, so it is marked without searching again. Another point at exactly
+  // that distance is marked too.
+  FillWorkPoints(_pointsScratch);
+  for (NavGraph::NavGraphPoint* point : _pointsScratch) {
     auto* occupable = point->GetSceneObject().GetComponent<OccupableWorkpoint>();
     if (!occupable) continue;
-    if (graph->GetPath(*agent, point->AffectedEdges(), nullptr, false) == workpointInfo.distance) {
+    if (&point->AffectedEdges() == workpointInfo.workpoint ||
+        graph->GetPath(*agent, point->AffectedEdges(), nullptr, false) == workpointInfo.distance) {
       occupable->SetOccuped(worker.InstanceId());
     }
   }
 }
 
 void WorkComponent::DisoccupeWorkpoint(int workerId) {
-  for (NavGraph::NavGraphPoint* point : WorkPoints()) {
+  FillWorkPoints(_pointsScratch);
+  for (NavGraph::NavGraphPoint* point : _pointsScratch) {
     auto* occupable = point->GetSceneObject().GetComponent<OccupableWorkpoint>();
     if (occupable && occupable->WorkerId() == workerId) occupable->Disoccuped();
   }

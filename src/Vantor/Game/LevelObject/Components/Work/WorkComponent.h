@@ -58,6 +58,8 @@ class WorkComponent : public BaseComponent<WorkComponentState, WorkStateType> {
   NavGraph::NavGraphPoint* GetWorkpoint() const;
   // The authored work points, or every active navigation point on the object and its active children.
   std::vector<NavGraph::NavGraphPoint*> WorkPoints() const;
+  // The same, into `points` (cleared first), for callers that ask often.
+  void FillWorkPoints(std::vector<NavGraph::NavGraphPoint*>& points) const;
   void StopWork();
   // The goods the work hands out in the component state listing that level-object state.
   const std::vector<const Resources::ResourceValue*>* GetResourcesForWorker(const std::string& levelObjectStateName);
@@ -95,6 +97,8 @@ class WorkComponent : public BaseComponent<WorkComponentState, WorkStateType> {
   std::string _animatorProgressParameter;
   std::string _animatorSpeedBonusParameter;
   std::vector<engine::Ref<NavGraph::NavGraphPoint>> _workPoints;
+  // The work points of the call in progress: the searches below ask for them once per worker.
+  std::vector<NavGraph::NavGraphPoint*> _pointsScratch;
   bool _workStarted = false;
   std::vector<engine::Ref<Worker::WorkerComponent>> _workersStarted;
   engine::RoutineHandle _workCoroutine;

@@ -44,9 +44,18 @@ bool WorkerComponent::IsFree() const {
   return !runner || runner->BackpackIsEmpty();
 }
 
+const Resources::WorkerResource* WorkerComponentState::WorkerKind() const {
+  if (!_kindKnown || _kindOf != _resource) {
+    _kind = dynamic_cast<const Resources::WorkerResource*>(_resource);
+    _kindOf = _resource;
+    _kindKnown = true;
+  }
+  return _kind;
+}
+
 const Resources::WorkerResource* WorkerComponent::WorkerResource() const {
   const WorkerComponentState* state = CurrentState();
-  return state ? dynamic_cast<const Resources::WorkerResource*>(state->Resource()) : nullptr;
+  return state ? state->WorkerKind() : nullptr;
 }
 
 const NavGraph::IEdgePositionMap* WorkerComponent::TaskWaypoint() const {

@@ -6,6 +6,7 @@
 
 namespace Vantor::Game::Resources {
 class Resource;
+class WorkerResource;
 }
 
 namespace Vantor::Game::LevelObject::Components::Worker {
@@ -27,9 +28,15 @@ class WorkerComponentState : public BaseComponentState<WorkerComponentStateType>
   static void Describe(engine::TypeDescription<WorkerComponentState>& d);
 
   const Resources::Resource* Resource() const { return _resource; }
+  // The resource as a worker kind, or null when it is none. The assignment pass asks for it for
+  // every free worker and every task: the cast is made once per resource.
+  const Resources::WorkerResource* WorkerKind() const;
 
  private:
   const Resources::Resource* _resource = nullptr;
+  mutable const Resources::Resource* _kindOf = nullptr;
+  mutable const Resources::WorkerResource* _kind = nullptr;
+  mutable bool _kindKnown = false;
 };
 
 }  // namespace Vantor::Game::LevelObject::Components::Worker

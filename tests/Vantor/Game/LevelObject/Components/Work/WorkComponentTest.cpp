@@ -241,3 +241,33 @@ TEST(WorkComponentStateTest, GoodsPerWorkerAreScaledByTheModifierAndWorkersBeyon
 }
 
 }  // namespace
+
+namespace {
+
+// Two spots on one place and a third beside them: the worker given the task holds the point it
+// was sent to and the one at exactly its distance, and leaves the farther one free.
+TEST_F(WorkComponentTest, TheChosenPointAndOneAtExactlyItsDistanceAreHeld) {
+  const std::string spot = R"({"name": "Spot", "position": [%X, 0], "components": [{"type": "NavGraphPoint", "radius": 0.2}, {"type": "OccupableWorkpoint"}]})";
+  auto at = [&spot](const char* x) {
+    std::string text = spot;
+    text.replace(text.find("%X"), 2, x);
+    return text;
+  };
+  Build(R"(, {"id": "site", "name": "Site", "position": [20, 0], "components": [
+      {"type": "LevelObject", "tagCollection": ["site"], "currentStateName": "Work", "states": [{"name": "Work"}]},
+      {"type": "WorkComponent", "componentStates": [
+        {"levelObjectStatesList": ["Work"], "stateType": "WorkStartsWithAllWorkers", "workTime": 5}]}],
+     "children": [)" + at("1") + ", " + at("0") + ", " + at("0") + "]}" + Statues(1));
+  TaskInQueue* task = Order("One", 1);
+  ASSERT_EQ(task->Workers().size(), 1u);
+  const int worker = Worker("S0")->InstanceId();
+  std::vector<int> held;
+  for (auto* point : world->Object("Site")->GetComponentsInChildren<Vantor::Game::LevelObject::Components::Work::OccupableWorkpoint>()) {
+    held.push_back(point->IsOcupied() ? (point->WorkerId() == worker ? 1 : 2) : 0);
+  }
+  EXPECT_EQ(held, (std::vector<int>{0, 1, 1}));
+  Manager().CancelTask(*task);
+  EXPECT_EQ(Occupied("Site"), 0);
+}
+
+}  // namespace
