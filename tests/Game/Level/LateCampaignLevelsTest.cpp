@@ -1,6 +1,6 @@
-// The late campaign's three-star times ask for a better plan than the autoplay bot's: on these
-// levels a few first orders that the bot never gives, followed by the bot's own play, win within
-// the three-star time, while the bot alone does not.
+// Where a late level's developer record lies below the best the star-time solver finds (its search
+// runs over the bot's own orders), a person can beat it: a few first orders that the bot never
+// gives, followed by the bot's own play, win within the record, while the bot alone does not.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct BetterPlanCase {
 
 struct LateCampaignRun {
   float levelTime = 0.0f;
-  float threeStarsTime = 0.0f;
+  float developerTime = 0.0f;
 };
 
 // Plays the level on the normal difficulty; the first task of each of the `first` objects is
@@ -72,19 +72,19 @@ std::optional<LateCampaignRun> LateCampaignPlay(const std::string& scene, const 
     run.world.Step();
   }
   if (!level->Complete()) return std::nullopt;
-  return LateCampaignRun{level->CurrentLevelTime(), level->GameConfig()->ThreeStarsTime()};
+  return LateCampaignRun{level->CurrentLevelTime(), level->GameConfig()->DeveloperTime()};
 }
 
 class LateCampaignLevelsTest : public ::testing::TestWithParam<BetterPlanCase> {};
 
-TEST_P(LateCampaignLevelsTest, ABetterFirstOrderEarnsTheThreeStarsTheBotMisses) {
+TEST_P(LateCampaignLevelsTest, ABetterPlanBeatsTheDevelopersRecordTheBotMisses) {
   const BetterPlanCase& c = GetParam();
   const std::optional<LateCampaignRun> bot = LateCampaignPlay(c.scene, {});
   ASSERT_TRUE(bot.has_value());
-  EXPECT_GT(bot->levelTime, bot->threeStarsTime);
+  EXPECT_GT(bot->levelTime, bot->developerTime);
   const std::optional<LateCampaignRun> better = LateCampaignPlay(c.scene, c.firstObjects);
   ASSERT_TRUE(better.has_value());
-  EXPECT_LT(better->levelTime, better->threeStarsTime) << "the bot alone: " << bot->levelTime << " s";
+  EXPECT_LT(better->levelTime, better->developerTime) << "the bot alone: " << bot->levelTime << " s";
   std::cout << c.scene << ": the bot alone " << bot->levelTime << " s, the better plan " << better->levelTime << " s\n";
 }
 
