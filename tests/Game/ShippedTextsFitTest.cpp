@@ -107,7 +107,7 @@ TEST_P(ShippedTextsFitTest, EveryLocalizedTextFitsItsBoxInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTextsFitTest,
-                         ::testing::Values("Main", "Map", "Level 1", "Level 2", "Level 8", "Level 10", "Bonus Level 1"),
+                         ::testing::Values("Main", "Map", "Level 1", "Level 2", "Level 8", "Level 10", "Bonus Level 1", "Level 22", "Level 24", "Bonus Level 2"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name;
                            for (char c : info.param) {

@@ -81,10 +81,13 @@ std::string PlayUntil(gameleveltest::GameLevelWorld& run, Level::KestraLevel& le
 
 class CampaignLevelsTest : public ::testing::TestWithParam<std::string> {};
 
-TEST(CampaignLevelsListTest, TheCampaignHasTwentyLevelsAndABonusLevel) {
+// Twenty-four regular levels and three bonus levels.
+TEST(CampaignLevelsListTest, TheCampaignHasItsLevelsAndThreeBonusLevels) {
   const std::vector<std::string> levels = CampaignLevelsShippedLevels();
-  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 20);
-  EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const std::string& name) { return name.find("Bonus") != std::string::npos; }));
+  auto has = [&levels](const std::string& name) { return std::find(levels.begin(), levels.end(), name) != levels.end(); };
+  for (int level = 1; level <= 24; ++level) EXPECT_TRUE(has("Level " + std::to_string(level))) << level;
+  for (int bonus = 1; bonus <= 3; ++bonus) EXPECT_TRUE(has("Bonus Level " + std::to_string(bonus))) << bonus;
+  EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [](const std::string& name) { return name.rfind("Level ", 0) == 0; }), 24);
 }
 
 TEST_P(CampaignLevelsTest, TheBotWinsWithinTheOneStarTime) {

@@ -114,7 +114,9 @@ TEST_F(ExtrasMenuTest, ChoosingALevelShowsItsGuidePageByPageAndTheNeighbouringGu
     labels.push_back(toggle.Get()->GetSceneObject().GetComponentInChildren<engine::ui::Text>(true)->GetText());
   }
   EXPECT_EQ(labels[2], "Level 3");
-  EXPECT_EQ(labels.back(), "Bonus level 1");
+  // The bonus levels' guides close the list.
+  EXPECT_EQ(labels.back(), "Bonus level 3");
+  EXPECT_EQ(labels[labels.size() - 3], "Bonus level 1");
 
   list->Toggles()[2].Get()->SetIsOn(true);
   game.Settle();

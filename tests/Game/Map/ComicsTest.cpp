@@ -19,7 +19,7 @@ namespace {
 using Map::ComicsWindow;
 using Vantor::Common::Localization::LocalizationManager;
 
-// The shipped map with its two comics: after Level 1 and after Level 16.
+// The shipped map with its two comics: after Level 1 and after Level 24, the last of the campaign.
 struct ComicsWorld {
   ComicsWorld() : game(maptest::MapWorld::ShippedContent{}) {}
   ComicsWindow* Window() const { return game.world.FindObjectOfType<ComicsWindow>(); }
@@ -68,7 +68,7 @@ TEST(ComicsTest, ComicsPlayInListOrderOnePerVisitAndNoneBeforeItsLevel) {
   comics.game.Frames(2);
   EXPECT_FALSE(comics.Window()->Playing()) << "nothing is won yet";
   comics.game.Complete("Level 1", 2);
-  comics.game.Complete("Level 16", 1);
+  comics.game.Complete("Level 24", 1);
   for (const int expected : {0, 1, -1}) {
     ASSERT_TRUE(comics.game.Enter());
     comics.game.Frames(1);
@@ -78,7 +78,7 @@ TEST(ComicsTest, ComicsPlayInListOrderOnePerVisitAndNoneBeforeItsLevel) {
     EXPECT_TRUE(comics.MapShown());
   }
   EXPECT_FLOAT_EQ(comics.Seen("Level 1"), 1.0f);
-  EXPECT_FLOAT_EQ(comics.Seen("Level 16"), 1.0f);
+  EXPECT_FLOAT_EQ(comics.Seen("Level 24"), 1.0f);
 }
 
 TEST(ComicsTest, AComicsButtonReplaysItsComicAndNamesWhatItDoes) {

@@ -33,6 +33,11 @@ class ShippedMapTest : public ::testing::Test {
   const engine::Sprite* Sprite(const std::string& id) const { return game->database.Find<engine::Sprite>(id); }
 
   static std::string Button(int level) { return "Level " + std::to_string(level) + " button"; }
+  static std::string BonusButton(int bonus) { return "Bonus Level " + std::to_string(bonus) + " button"; }
+  float X(const std::string& name) const { return Object(name).GetTransform().Position().x; }
+  void Win(int first, int last, int stars) {
+    for (int level = first; level <= last; ++level) game->Complete("Level " + std::to_string(level), stars);
+  }
 
   std::unique_ptr<maptest::MapWorld> game;
 };
@@ -41,33 +46,61 @@ TEST_F(ShippedMapTest, AFreshPlayerSeesOnlyTheFirstLevelOpenAndSelected) {
   ASSERT_TRUE(game->Enter());
   EXPECT_EQ(TheMap().SelectedLevel(), "Level 1");
   EXPECT_TRUE(Open("Level 1 button"));
-  for (int level = 2; level <= 10; ++level) EXPECT_FALSE(Open(Button(level))) << level;
-  EXPECT_FALSE(Open("Bonus Level 1 button"));
-  for (const char* gate : {"Gate of the hills", "Gate of the river"}) {
+  for (int level = 2; level <= 16; ++level) EXPECT_FALSE(Open(Button(level))) << level;
+  for (int level = 19; level <= 24; ++level) EXPECT_FALSE(Open(Button(level))) << level;
+  for (int bonus = 1; bonus <= 3; ++bonus) EXPECT_FALSE(Open(BonusButton(bonus))) << bonus;
+  for (const char* gate : {"Gate of the hills", "Gate of the river", "Sun gate"}) {
     EXPECT_TRUE(Object(std::string(gate) + " closed").ActiveSelf()) << gate;
     EXPECT_FALSE(Object(std::string(gate) + " open").ActiveSelf()) << gate;
   }
   EXPECT_FALSE(Open("Star gate"));
+  EXPECT_FALSE(Open("Star gate of the heights"));
   EXPECT_EQ(Picture("Level 1 button"), Sprite("sprites/Map/LevelOpen"));
 }
 
-TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelInCampaignOrder) {
+TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelsInCampaignOrder) {
   ASSERT_TRUE(game->Enter());
   std::vector<std::string> scenes;
   for (const Map::LevelButton* button : TheMap().LevelButtons()) scenes.push_back(button->LevelScene());
+  // A bonus level follows the level that opens it, or the last level before it on the path.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1", "Level 21",
+                                          "Level 22", "Bonus Level 2", "Level 23", "Level 24", "Bonus Level 3"};
   EXPECT_EQ(scenes, campaign);
-  // The campaign's levels left to right along the path; the trail to the later levels runs on past
-  // the bonus island's spot, so the bonus button is only to the right of the tenth level's.
-  const size_t levels = campaign.size() - 1;
-  for (size_t i = 1; i < levels; ++i) {
-    const std::string before = campaign[i - 1] + " button";
-    const std::string after = campaign[i] + " button";
-    EXPECT_LT(Object(before).GetTransform().Position().x, Object(after).GetTransform().Position().x) << after;
+  // The regular levels left to right along the path, and each bonus level beyond the level that
+  // opens it.
+  std::vector<std::string> regular;
+  for (const std::string& scene : campaign) {
+    if (scene.rfind("Level ", 0) == 0) regular.push_back(scene + " button");
   }
-  EXPECT_LT(Object(Button(10)).GetTransform().Position().x, Object("Bonus Level 1 button").GetTransform().Position().x);
+  for (size_t i = 1; i < regular.size(); ++i) EXPECT_LT(X(regular[i - 1]), X(regular[i])) << regular[i];
+  EXPECT_LT(X(Button(10)), X(BonusButton(1)));
+  EXPECT_LT(X(Button(22)), X(BonusButton(2)));
+  EXPECT_LT(X(Button(24)), X(BonusButton(3)));
+  EXPECT_LT(X(Button(22)), X("Star gate of the heights"));
+  EXPECT_LT(X("Star gate of the heights"), X(BonusButton(2)));
+  EXPECT_LT(X(Button(24)), X("Sun gate closed"));
+  EXPECT_LT(X("Sun gate closed"), X(BonusButton(3)));
+}
+
+// After Level 16 the path runs east: the later levels open one after the other.
+TEST_F(ShippedMapTest, TheLateLevelsOpenOneAfterTheOtherFromLevelSixteen) {
+  Win(1, 15, 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open(Button(17)));
+  game->Complete("Level 16", 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Open(Button(17)));
+  EXPECT_FALSE(Open(Button(18)));
+  EXPECT_EQ(TheMap().SelectedLevel(), "Level 17");
+  for (int level = 17; level <= 23; ++level) {
+    game->Complete("Level " + std::to_string(level), 1);
+    ASSERT_TRUE(game->Enter());
+    const int next = level + 1;
+    EXPECT_TRUE(Open(Button(next))) << next;
+    EXPECT_EQ(TheMap().SelectedLevel(), "Level " + std::to_string(next));
+  }
 }
 
 TEST_F(ShippedMapTest, AfterTwoWinsTheirStarsShowAndTheThirdLevelIsSelected) {
@@ -148,6 +181,76 @@ TEST_F(ShippedMapTest, HoveringTheBonusLevelTellsWhatOpensItUntilItIsOpen) {
   game->Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   ASSERT_TRUE(game->Enter());
   EXPECT_EQ(hover(), text("bonus_level") + " 1");
+}
+
+// The later bonus levels are opened like the first: the level before them and the key it hands over.
+struct LateBonusCase {
+  int bonus;
+  int level;
+  const char* key;
+};
+
+class ShippedMapLateBonusTest : public ShippedMapTest, public ::testing::WithParamInterface<LateBonusCase> {};
+
+TEST_P(ShippedMapLateBonusTest, NeedsItsLevelAndItsKey) {
+  const LateBonusCase& c = GetParam();
+  Win(1, 16, 2);
+  Win(21, c.level, 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open(BonusButton(c.bonus)));  // no key yet
+  game->Player()->SavePersistentResourceCount(c.key, 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Open(BonusButton(c.bonus)));
+  EXPECT_NE(TheMap().SelectedLevel(), "Bonus Level " + std::to_string(c.bonus));
+  game->Complete("Bonus Level " + std::to_string(c.bonus), 3);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_EQ(Picture(BonusButton(c.bonus)), Sprite("sprites/Map/LevelStars3"));
+}
+
+TEST_P(ShippedMapLateBonusTest, TheKeyAloneDoesNotOpenIt) {
+  const LateBonusCase& c = GetParam();
+  Win(1, 16, 3);
+  Win(21, c.level - 1, 3);
+  game->Player()->SavePersistentResourceCount(c.key, 1.0f);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open(BonusButton(c.bonus)));
+}
+
+TEST_P(ShippedMapLateBonusTest, HoveringTheLockedLevelTellsWhichKeyOpensIt) {
+  const LateBonusCase& c = GetParam();
+  ASSERT_TRUE(game->Enter());
+  engine::PointerEventData pointer;
+  for (engine::Behaviour* behaviour : Object(BonusButton(c.bonus)).GetComponents<engine::Behaviour>()) {
+    behaviour->OnPointerEnter(pointer);
+  }
+  EXPECT_EQ(Level::Tooltip::ExistingInstance()->ShownText(),
+            Vantor::Common::Localization::LocalizationManager::GetString("UI_bonus_level" + std::to_string(c.bonus) + "_block"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedMapLateBonusTest,
+                         ::testing::Values(LateBonusCase{2, 22, "SilverKey"}, LateBonusCase{3, 24, "BronzeKey"}));
+
+TEST_F(ShippedMapTest, TheSunGateOpensWithTheLastLevel) {
+  Win(1, 16, 2);
+  Win(21, 23, 2);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Object("Sun gate closed").ActiveSelf());
+  EXPECT_FALSE(Object("Sun gate open").ActiveSelf());
+  game->Complete("Level 24", 1);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Object("Sun gate closed").ActiveSelf());
+  EXPECT_TRUE(Object("Sun gate open").ActiveSelf());
+}
+
+TEST_F(ShippedMapTest, TheStarGateOfTheHeightsOpensAtFortyStars) {
+  Win(1, 16, 2);
+  Win(21, 22, 3);
+  game->Complete("Bonus Level 1", 1);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_FALSE(Open("Star gate of the heights"));  // 32 + 6 + 1 = 39 stars
+  game->Complete("Level 23", 1);
+  ASSERT_TRUE(game->Enter());
+  EXPECT_TRUE(Open("Star gate of the heights"));
 }
 
 TEST_F(ShippedMapTest, TheKeyAloneDoesNotOpenTheBonusLevel) {

@@ -153,14 +153,16 @@ TEST(AutoplayBotTest, PlaysTheCampaignThroughTheMapAndTheWinWindow) {
   std::vector<std::string> buttons;
   for (const Map::LevelButton* button : map->LevelButtons()) buttons.push_back(button->LevelScene());
   EXPECT_EQ(played, buttons);
-  // Every level of the campaign, the bonus level last: winning Level 10 hands over its key.
+  // Every level of the campaign, each bonus level after the level that hands over its key (Levels 10,
+  // 22 and 24) once the levels before it on the map are won.
   const std::vector<std::string> campaign{"Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6",
                                           "Level 7", "Level 8", "Level 9", "Level 10", "Level 11", "Level 12", "Level 13", "Level 14", "Level 15",
-                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1"};
+                                          "Level 16", "Level 17", "Level 18", "Level 19", "Level 20", "Bonus Level 1", "Level 21",
+                                          "Level 22", "Bonus Level 2", "Level 23", "Level 24", "Bonus Level 3"};
   EXPECT_EQ(played, campaign);
   EXPECT_EQ(played, ShippedLevels());
   for (const std::string& scene : campaign) EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete()) << scene;
-  EXPECT_GE(run.Player()->GetPersistentResourceCount("GoldenKey"), 1.0f);
+  for (const char* key : {"GoldenKey", "SilverKey", "BronzeKey"}) EXPECT_GE(run.Player()->GetPersistentResourceCount(key), 1.0f) << key;
 }
 
 TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Game/Level/Autoplay/AutoplayStrategy.h"
 #include "Game/Level/GameLevelWorld.h"
@@ -17,28 +18,31 @@ namespace {
 
 const std::filesystem::path kScriptingShipped = std::filesystem::path(KESTRA_SOURCE_DIR) / "content";
 
-// Level 12's thorn bush stands only on the hard difficulty, and the level is won on every one.
-TEST(ShippedScriptingLevelsTest, TheMerchantsRoadHasItsThornBushOnlyOnHardAndIsWonOnEveryDifficulty) {
-  for (int mode : {0, 1, 2}) {
-    SCOPED_TRACE(mode);
-    gameleveltest::GameLevelWorld run(kScriptingShipped, mode, 0.05);
-    ASSERT_TRUE(run.loaded && run.world.LoadSceneNow("Level 12"));
-    run.world.Step();
-    run.world.Step();
-    EXPECT_EQ(run.world.Find("Thorn bush") != nullptr, mode == 2);
-    Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
-    ASSERT_NE(level, nullptr);
-    const Level::Autoplay::AutoplayStrategy strategy;
-    const float limit = level->GameConfig()->OneStarTime();
-    while (!level->Complete() && level->CurrentLevelTime() <= limit) {
-      if (level->Started()) {
-        while (auto order = strategy.NextOrder()) {
-          if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
-        }
-      }
+// The thorn bushes of Level 12's and Level 24's hard roads stand only on the hard difficulty, and
+// each level is won on every one.
+TEST(ShippedScriptingLevelsTest, TheHardRoadsThornBushStandsOnlyOnHardAndTheLevelIsWonOnEveryDifficulty) {
+  for (const auto& [scene, bush] : {std::pair<const char*, const char*>{"Level 12", "Thorn bush"}, {"Level 24", "Thorn bush 2"}}) {
+    for (int mode : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(scene) + " on difficulty " + std::to_string(mode));
+      gameleveltest::GameLevelWorld run(kScriptingShipped, mode, 0.05);
+      ASSERT_TRUE(run.loaded && run.world.LoadSceneNow(scene));
       run.world.Step();
+      run.world.Step();
+      EXPECT_EQ(run.world.Find(bush) != nullptr, mode == 2);
+      Level::KestraLevel* level = Level::KestraLevel::ExistingInstance();
+      ASSERT_NE(level, nullptr);
+      const Level::Autoplay::AutoplayStrategy strategy;
+      const float limit = level->GameConfig()->OneStarTime();
+      while (!level->Complete() && level->CurrentLevelTime() <= limit) {
+        if (level->Started()) {
+          while (auto order = strategy.NextOrder()) {
+            if (!Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(order->target.Get(), order->task)) break;
+          }
+        }
+        run.world.Step();
+      }
+      EXPECT_TRUE(level->Complete());
     }
-    EXPECT_TRUE(level->Complete());
   }
 }
 
