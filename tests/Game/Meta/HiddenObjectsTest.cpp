@@ -9,6 +9,7 @@
 #include "Game/Meta/HiddenObjectWindow.h"
 #include "Game/Meta/MetaObject.h"
 #include "Vantor/Game/Level/Level.h"
+#include "Vantor/Game/Resources/Resource.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
