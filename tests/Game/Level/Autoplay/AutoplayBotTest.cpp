@@ -177,7 +177,7 @@ TEST(AutoplayBotTest, ScrollsTheMapWithItsArrowToAButtonOutOfView) {
   run.Player()->SavePersistentResourceCount("GoldenKey", 1.0f);
   // This player has seen the comics of the campaign on earlier visits: the map shows at once.
   run.Player()->SavePersistentResourceCount("comicsLevel 1", 1.0f);
-  run.Player()->SavePersistentResourceCount("comicsLevel 16", 1.0f);
+  run.Player()->SavePersistentResourceCount("comicsLevel 24", 1.0f);
   ASSERT_TRUE(run.world.LoadSceneNow("Map"));
   for (int frame = 0; frame < 5; ++frame) run.world.Step();
   // The map opens on the last level; scrolled back to its start, the bonus island lies beyond the
