@@ -103,8 +103,43 @@ TEST(ShippedCreatureLevelsTest, TheFordsPortalsCarryTheGumSlowsAndTheNetCatches)
   EXPECT_EQ(ford.State("Net"), "Final");
 }
 
+// The mist on the road past the gum is a portal area: a porter sent to set the net crosses it
+// unseen at portal speed, with a puff where it goes in and where it comes out, and works the net at
+// its own speed, out of the mist again.
+TEST(ShippedCreatureLevelsTest, TheFordsMistCarriesAPorterPastTheGumAtPortalSpeed) {
+  ShippedRun ford("Level 18");
+  ASSERT_NE(ford.level, nullptr);
+  for (int i = 0; i < 200 && !ford.level->Started(); ++i) ford.run.world.Step();
+  ASSERT_TRUE(ford.level->Started());
+  auto* net = testsupport::ComponentOnFound<Vantor::Game::LevelObject::LevelObject>(ford.run.world, "Net");
+  ASSERT_NE(net, nullptr);
+  ASSERT_NE(Vantor::Game::TaskManagement::TaskManager::Instance()->AddTask(net, net->CurrentState()->Tasks().front()), nullptr);
+  int mistFrames = 0;
+  bool puffShown = false;
+  float mistSpeed = 0.0f;
+  for (int i = 0; i < 400 && ford.State("Net") == "Open"; ++i) {
+    ford.run.world.Step();
+    for (auto* unit : ford.run.world.FindObjectsOfType<PortalableUnit>()) {
+      const engine::Vector3 at = unit->GetSceneObject().GetTransform().Position();
+      // East of the portals' arches (x = 1.5) only the mist carries a porter.
+      if (unit->State() != UnitState::InPortal || at.x < 2.0f) continue;
+      EXPECT_GT(at.x, 4.5f);
+      EXPECT_LT(at.x, 5.6f);
+      ++mistFrames;
+      mistSpeed = unit->GetSceneObject().GetComponent<Vantor::Game::NavGraph::NavGraphAgent>()->Speed();
+    }
+    puffShown |= testsupport::FindAny(ford.run.world, "Mist puff") != nullptr;
+  }
+  ASSERT_EQ(ford.State("Net"), "On");
+  EXPECT_GT(mistFrames, 0) << "no porter went through the mist";
+  EXPECT_FLOAT_EQ(mistSpeed, PortalableUnit::MAX_SPEED);
+  EXPECT_TRUE(puffShown);
+  // At the net the porter is out of the mist again, at its own speed.
+  for (auto* unit : ford.run.world.FindObjectsOfType<PortalableUnit>()) EXPECT_EQ(unit->State(), UnitState::Normal);
+}
+
 // The gems carry the ray to the temple, which opens once, and one pull of the lever raises the
-// porch's three columns; the goat leaps on meanwhile, and the gorgon's gaze turns a porter to stone
+// porch's three columns; the goat leaps on meanwhile and rings the bell, and the gorgon's gaze turns a porter to stone
 // for a while: the stone crumbles and the level ends with both porters.
 TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   ShippedRun temple("Level 17");
@@ -113,17 +148,20 @@ TEST(ShippedCreatureLevelsTest, TheTemplesGemsLightItAndTheGoatLeaps) {
   ASSERT_NE(goat, nullptr);
   auto* start = goat->CurrentPoint();
   bool leapt = false;
+  bool rang = false;
   bool stoned = false;
   const float limit = temple.level->GameConfig()->OneStarTime();
   while (!temple.level->Complete() && temple.level->CurrentLevelTime() <= limit) {
     temple.Frame();
     leapt |= goat->CurrentPoint() != start;
+    rang |= temple.State("Goat bell") == "Ringing";
     stoned |= !temple.run.world.FindObjectsOfType<Level::Creatures::StonedUnit>().empty();
   }
   EXPECT_TRUE(stoned);
   EXPECT_EQ(temple.run.world.FindObjectsOfType<Vantor::Game::LevelObject::Components::Worker::WorkerComponent>().size(), 2u);
   EXPECT_TRUE(temple.level->Complete());
   EXPECT_TRUE(leapt);
+  EXPECT_TRUE(rang) << "the goat goes on along the ledges to the bell";
   EXPECT_EQ(temple.State("Temple of light"), "Open");
   for (const char* column : {"Porch column 1", "Porch column 2", "Porch column 3"}) EXPECT_EQ(temple.State(column), "Up") << column;
   EXPECT_TRUE(testsupport::ComponentOnFound<Level::Puzzles::EpicLift>(temple.run.world, "Temple lift")->IsActivated());

@@ -210,3 +210,101 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialUITeachingCase{"Bonus Level 1", 0, "tutorial_bonus1_feather", {}, "ArrowTavessaBonus"}));
 
 }  // namespace
+
+namespace {
+
+// The names of the objects the open step points at, sorted.
+std::vector<std::string> TutorialPointedNames(Level::Tutorial::TutorialUI& tutorial) {
+  std::vector<std::string> names;
+  for (const auto* object : tutorial.PointedObjects()) names.push_back(object->GetSceneObject().Name());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Frames until a step opens, at most `frames`; the step's text, or empty.
+std::string TutorialWaitForStep(storytest::StoryWorld& game, int frames) {
+  for (int i = 0; i < frames && !game.Tutorial()->CurrentTutorial(); ++i) game.Frames(1);
+  const Level::Tutorial::Tutorial* step = game.Tutorial()->CurrentTutorial();
+  return step ? step->Text() : std::string();
+}
+
+// Closes the open step by its button and lets the next one open, if it may.
+void TutorialCloseStep(storytest::StoryWorld& game) {
+  ASSERT_TRUE(game.Tutorial()->CloseButtonShown());
+  game.Tutorial()->HideTutorial();
+  game.Frames(2);
+}
+
+// The briefing read and the level's two dialogs closed.
+void TutorialPastTheDialogs(storytest::StoryWorld& game, const std::string& scene) {
+  ASSERT_TRUE(game.Build(scene));
+  game.CloseBriefing();
+  ASSERT_EQ(game.Dialogs()->QueuedCount(), 2u);
+  game.Dialogs()->Hide();
+  game.Dialogs()->Hide();
+  game.Frames(2);
+}
+
+// The temple teaches the gems and the lever at once; the gorgon's step waits for her eyes to open
+// and the goat's for its bell, each only after the step before it is closed.
+TEST(TutorialUITest, TheTempleTeachesTheGorgonAndTheGoatWhenTheyFirstShow) {
+  storytest::StoryWorld game;
+  TutorialPastTheDialogs(game, "Level 17");
+  Level::Tutorial::TutorialUI& tutorial = *game.Tutorial();
+  ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l17_gems");
+  EXPECT_EQ(TutorialPointedNames(tutorial),
+            (std::vector<std::string>{"Blue gem holder", "Gold gem holder", "Green gem holder", "Red gem holder"}));
+  TutorialCloseStep(game);
+  ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l17_lever");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Porch lever"});
+  EXPECT_EQ(TutorialObjectNamed(game.world, "Gorgon's head")->CurrentStateName(), "Sleep");
+  TutorialCloseStep(game);
+
+  EXPECT_EQ(tutorial.CurrentTutorial(), nullptr) << "the gorgon's step waits for her eyes";
+  ASSERT_EQ(TutorialWaitForStep(game, 200), "tutorial_l17_gorgon");
+  EXPECT_EQ(TutorialObjectNamed(game.world, "Gorgon's head")->CurrentStateName(), "Fire");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Gorgon's head"});
+  EXPECT_NE(TutorialObjectNamed(game.world, "Goat bell")->CurrentStateName(), "Ringing");
+  TutorialCloseStep(game);
+
+  ASSERT_EQ(TutorialWaitForStep(game, 400), "tutorial_l17_goat");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Goat bell"});
+  TutorialCloseStep(game);
+  EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+}
+
+// The ford teaches its portals and mist, the net and the three porters at once; the gum's step
+// opens when a porter first sticks in it, and the trickster's after it, at his first curse.
+TEST(TutorialUITest, TheFordTeachesTheGumAndTheTricksterWhenTheyFirstAct) {
+  storytest::StoryWorld game;
+  TutorialPastTheDialogs(game, "Level 18");
+  Level::Tutorial::TutorialUI& tutorial = *game.Tutorial();
+  ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_portals");
+  EXPECT_EQ(TutorialPointedNames(tutorial), (std::vector<std::string>{"East portal", "Mist", "West portal"}));
+  TutorialCloseStep(game);
+  ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_net");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Net"});
+  TutorialCloseStep(game);
+  ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_runners");
+  EXPECT_EQ(TutorialPointedNames(tutorial), (std::vector<std::string>{"Porter", "Porter 2", "Porter 3"}));
+  TutorialCloseStep(game);
+
+  // Nobody has crossed the gum yet: its step waits. A porter sent to the net crosses it.
+  for (int i = 0; i < 20; ++i) game.Frames(1);
+  EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+  LevelObject* net = TutorialObjectNamed(game.world, "Net");
+  ASSERT_NE(net, nullptr);
+  ASSERT_FALSE(net->CurrentState()->Tasks().empty());
+  ASSERT_NE(TaskManager::Instance()->AddTask(net, net->CurrentState()->Tasks().front()), nullptr);
+  ASSERT_EQ(TutorialWaitForStep(game, 200), "tutorial_l18_gum");
+  EXPECT_EQ(TutorialObjectNamed(game.world, "Bubble gum")->CurrentStateName(), "Stretch");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Bubble gum"});
+  TutorialCloseStep(game);
+
+  ASSERT_EQ(TutorialWaitForStep(game, 300), "tutorial_l18_trickster");
+  EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Trickster"});
+  TutorialCloseStep(game);
+  EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
+}
+
+}  // namespace
