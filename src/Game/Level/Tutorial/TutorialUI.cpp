@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Registration.h"
+#include "engine/render/Camera.h"
 
 namespace Level::Tutorial {
 
@@ -38,6 +39,18 @@ using ::Vantor::Game::TaskManagement::TaskManagerEventType;
 
 // Arrows stand half a unit above an object's foot.
 constexpr engine::Vector3 kTutorialArrowLift{0.0f, 0.5f, 0.0f};
+// An arrow over an object reaches this high above its foot; the top of the view under the goal
+// list and the resource counters is this deep. An arrow that would reach into that band stands
+// under the object instead, pointing up at its foot.
+constexpr float kTutorialArrowReach = 2.7f;
+constexpr float kTutorialHudBand = 1.3f;
+
+bool TutorialUIArrowBelow(const engine::Vector3& foot) {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return false;
+  const float top = camera->GetTransform().Position().y + camera->OrthographicSize();
+  return foot.y + kTutorialArrowReach > top - kTutorialHudBand;
+}
 
 float TutorialUIProfileSwitch() {
   auto* store = ::Vantor::Common::Profiles::ProfileManager::ExistingInstance();
@@ -262,7 +275,9 @@ void TutorialUI::PointAtTagged(const Tutorial& tutorial) {
     engine::SceneObject* arrow = engine::Instantiate(*prefab, prefab->GetTransform().Parent()
                                                                   ? &prefab->GetTransform().Parent()->GetSceneObject()
                                                                   : nullptr);
-    arrow->GetTransform().SetPosition(object->GetSceneObject().GetTransform().Position() + kTutorialArrowLift);
+    const engine::Vector3 foot = object->GetSceneObject().GetTransform().Position();
+    arrow->GetTransform().SetPosition(foot + kTutorialArrowLift);
+    if (TutorialUIArrowBelow(foot)) arrow->GetTransform().SetLocalRotation(180.0f);
     arrow->SetActive(true);
     // A repeated object keeps the newest arrow.
     if (auto old = arrowsByObjects.find(object); old != arrowsByObjects.end()) {

@@ -221,6 +221,17 @@ std::vector<std::string> TutorialPointedNames(Level::Tutorial::TutorialUI& tutor
   return names;
 }
 
+// The local rotations of the arrows now shown over objects (copies of the arrow template).
+std::vector<float> TutorialArrowTurns(const engine::World& world) {
+  std::vector<float> turns;
+  for (const auto& object : world.Objects()) {
+    if (object->Name() == "ArrowTemplate" && object->ActiveInHierarchy() && !object->DestroyRequested()) {
+      turns.push_back(object->GetTransform().LocalRotation());
+    }
+  }
+  return turns;
+}
+
 // Frames until a step opens, at most `frames`; the step's text, or empty.
 std::string TutorialWaitForStep(storytest::StoryWorld& game, int frames) {
   for (int i = 0; i < frames && !game.Tutorial()->CurrentTutorial(); ++i) game.Frames(1);
@@ -264,10 +275,10 @@ TEST(TutorialUITest, TheTempleTeachesTheGorgonAndTheGoatWhenTheyFirstShow) {
   ASSERT_EQ(TutorialWaitForStep(game, 200), "tutorial_l17_gorgon");
   EXPECT_EQ(TutorialObjectNamed(game.world, "Gorgon's head")->CurrentStateName(), "Fire");
   EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Gorgon's head"});
-  EXPECT_NE(TutorialObjectNamed(game.world, "Goat bell")->CurrentStateName(), "Ringing");
   TutorialCloseStep(game);
 
   ASSERT_EQ(TutorialWaitForStep(game, 400), "tutorial_l17_goat");
+  EXPECT_EQ(TutorialObjectNamed(game.world, "Goat bell")->CurrentStateName(), "Ringing");
   EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Goat bell"});
   TutorialCloseStep(game);
   EXPECT_EQ(tutorial.CurrentTutorial(), nullptr);
@@ -281,9 +292,13 @@ TEST(TutorialUITest, TheFordTeachesTheGumAndTheTricksterWhenTheyFirstAct) {
   Level::Tutorial::TutorialUI& tutorial = *game.Tutorial();
   ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_portals");
   EXPECT_EQ(TutorialPointedNames(tutorial), (std::vector<std::string>{"East portal", "Mist", "West portal"}));
+  EXPECT_EQ(TutorialArrowTurns(game.world), (std::vector<float>{0.0f, 0.0f, 0.0f})) << "arrows over the road";
   TutorialCloseStep(game);
   ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_net");
   EXPECT_EQ(TutorialPointedNames(tutorial), std::vector<std::string>{"Net"});
+  // Over the stream, high in the view, an arrow would stand behind the goal list: it stands under
+  // the net, pointing up.
+  EXPECT_EQ(TutorialArrowTurns(game.world), std::vector<float>{180.0f});
   TutorialCloseStep(game);
   ASSERT_EQ(TutorialWaitForStep(game, 1), "tutorial_l18_runners");
   EXPECT_EQ(TutorialPointedNames(tutorial), (std::vector<std::string>{"Porter", "Porter 2", "Porter 3"}));
