@@ -29,7 +29,8 @@ namespace Level::Tutorial {
 class Tutorial;
 
 // Shows the level's tutorial steps: a text panel, arrows over the objects or HUD parts the step's
-// tags name, and the step's task lock: while a step that names tasks is open, the context menu lets
+// tags name (under an object high in the view, pointing up, so as to stay clear of the HUD along
+// the top of the screen), and the step's task lock: while a step that names tasks is open, the context menu lets
 // the player order only those. A step closes by its close button, by its close trigger, or when
 // every object it points at has had a task completed. Each step opens at most once per level;
 // with tutorials switched off a step counts as shown and is never displayed.
