@@ -24,6 +24,9 @@
 #include "engine/animation/Animator.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/StoryWorld.h"
+#include "Game/Level/Tutorial/Tutorial.h"
+#include "Game/Level/Tutorial/TutorialUI.h"
+#include "Game/Level/Dialogs/DialogsUI.h"
 #include "Game/Level/KestraLevel.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
@@ -36,6 +39,7 @@
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "support/SceneLookups.h"
 #include "support/level/LevelTestWorld.h"
@@ -620,6 +624,29 @@ TEST(BonusTaskGoalTest, TheUnfoldedScrollOfLevel5ReadsTheBonusTask) {
   EXPECT_EQ(line->Text(), "Turn back time once");
   EXPECT_FLOAT_EQ(testsupport::FindAny(game.world, "BonusTaskLine")->GetTransform().Parent()->LocalScale().y, 1.0f);
   BonusBarStoryScreenshot(game, "hud-bonus-task.png");
+}
+
+// Level 10 teaches the orchards' sun once its story is told: the tutorial's third bonus arrow
+// stands over the sun's button.
+TEST(ObjectProducerSpeedBonusTest, Level10sTutorialPointsAtTheOrchardsSun) {
+  storytest::StoryWorld game(true);
+  ASSERT_TRUE(game.Build("Level 10"));
+  game.CloseBriefing();
+  for (int dialog = 0; dialog < 3 && game.Dialogs()->IsShowing(); ++dialog) {
+    game.Dialogs()->Hide();
+    game.Frames(2);
+  }
+  game.Frames(4);
+  const auto* step = game.Tutorial()->CurrentTutorial();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->Text(), "tutorial_l10_ripening");
+  engine::SceneObject* arrow = testsupport::FindAny(game.world, "ArrowBonus3");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->ActiveInHierarchy());
+  const engine::Rect pointer = engine::ui::RectTransform::Of(*arrow).WorldRect();
+  const engine::Rect sun = engine::ui::RectTransform::Of(*testsupport::FindAny(game.world, "BonusRipening")).WorldRect();
+  EXPECT_NEAR(pointer.x + pointer.width / 2.0f, sun.x + sun.width / 2.0f, 2.0f);
+  EXPECT_GT(pointer.y, sun.y + sun.height - 1.0f);
 }
 
 }  // namespace
