@@ -188,8 +188,8 @@ TEST(ShippedCreatureLevelsTest, TheQuarrysDruidStonesAWalkingPorterUntilTheBuild
   EXPECT_EQ(druid->State(), Level::DruidComponent::GizbornMechanismState::Idle);
 }
 
-// The bot pushes the salt road's stone pawn square by square; it waits at the vines until the salt
-// withers them, strikes on the marked square beside the altar, and its blow lights the altar.
+// Woken by the bot, the salt road's stone pawn marches square by square; it waits at the vines until
+// the salt withers them, strikes on the marked square beside the altar, and its blow lights the altar.
 TEST(ShippedCreatureLevelsTest, TheSaltRoadsPawnMarchesPastTheWitheredVinesAndItsBlowLightsTheAltar) {
   ShippedRun road("Level 23");
   ASSERT_NE(road.level, nullptr);
