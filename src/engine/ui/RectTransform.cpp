@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/HierarchyStamp.h"
 #include "engine/content/Registration.h"
 #include "engine/ui/Canvas.h"
 
@@ -14,27 +15,22 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 // they keep; 0 is never a current stamp, so a new element keeps nothing.
 thread_local int rectTransformOpenPasses = 0;
 thread_local unsigned rectTransformPassStamp = 1;
-// Bumped only as a pass opens and closes: nothing in a pass adds canvases or moves elements to
-// other parents.
-thread_local unsigned rectTransformLinksStamp = 1;
 
 bool RectTransformKeeps() { return rectTransformOpenPasses > 0; }
 }  // namespace
 
 RectTransform::LayoutPass::LayoutPass() {
   ++rectTransformOpenPasses;
-  if (++rectTransformLinksStamp == 0) rectTransformLinksStamp = 1;
   ForgetLayoutSizes();
 }
 
 RectTransform::LayoutPass::~LayoutPass() {
   --rectTransformOpenPasses;
-  if (++rectTransformLinksStamp == 0) rectTransformLinksStamp = 1;
   ForgetLayoutSizes();
 }
 
 void RectTransform::KeepLinks() const {
-  _keptLinksStamp = rectTransformLinksStamp;
+  _keptLinksStamp = HierarchyStamp::Current();
   _keptCanvas = GetSceneObject().GetComponent<Canvas>();
   Transform* parent = GetTransform().Parent();
   _keptParent = parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
@@ -42,7 +38,7 @@ void RectTransform::KeepLinks() const {
 
 Canvas* RectTransform::OwnCanvas() const {
   if (!RectTransformKeeps()) return GetSceneObject().GetComponent<Canvas>();
-  if (_keptLinksStamp != rectTransformLinksStamp) KeepLinks();
+  if (_keptLinksStamp != HierarchyStamp::Current()) KeepLinks();
   return _keptCanvas;
 }
 
@@ -66,7 +62,7 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
   if (RectTransformKeeps()) {
-    if (_keptLinksStamp != rectTransformLinksStamp) KeepLinks();
+    if (_keptLinksStamp != HierarchyStamp::Current()) KeepLinks();
     return _keptParent;
   }
   Transform* parent = GetTransform().Parent();

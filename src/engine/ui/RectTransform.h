@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -92,7 +94,7 @@ class RectTransform : public Component {
 
  private:
   static void ForgetLayoutSizes();
-  // The canvas on this element's own object, or nullptr; kept for the pass like the parent.
+  // The canvas on this element's own object, or nullptr; kept like the parent.
   Canvas* OwnCanvas() const;
   // Where the anchored position is measured from, in the parent's local units.
   Vector2 AnchorReference() const;
@@ -118,9 +120,10 @@ class RectTransform : public Component {
   Vector2 _placedReference{};
   Ref<SceneObject> _placedParent;
   // What the open layout pass worked out, valid while its stamp is the pass's current one. Sizes
-  // and rectangles are dropped by any change of one; the canvas and the parent stand for the pass.
+  // and rectangles are dropped by any change of one and at the end of the pass; the canvas and the
+  // parent stand until the hierarchy changes (HierarchyStamp), from pass to pass.
   void KeepLinks() const;
-  mutable unsigned _keptLinksStamp = 0;  // the pass that found the canvas and the parent below
+  mutable std::uint64_t _keptLinksStamp = 0;  // the hierarchy's stamp when the two below were found
   mutable Canvas* _keptCanvas = nullptr;
   mutable RectTransform* _keptParent = nullptr;
   mutable unsigned _keptSizeStamp = 0;
