@@ -8,32 +8,17 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/DrawingFixture.h"
+#include "support/SoftwareDrawnWorld.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using rendertest::DrawingScene;
 using rendertest::Hex;
 using rendertest::Near;
 
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public ::testing::Test, protected testsupport::SoftwareDrawnWorld {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(backend.DrawInSoftware(320, 240, error)) << error;
-    scene.world.SetBackend(&backend);
-    ASSERT_TRUE(scene.world.LoadSceneNow("Drawing"));
-  }
-  engine::Image Draw() {
-    scene.world.Step();
-    return backend.Target()->Capture();
-  }
-  engine::SpriteRenderer& Renderer(const std::string& name) {
-    return *scene.world.Find(name)->GetComponent<engine::SpriteRenderer>();
-  }
-
-  engine::HeadlessBackend backend;
-  DrawingScene scene;
+  void SetUp() override { Start(); }
 };
 
 TEST_F(DrawingTest, DrawsTheSceneByCameraLayerAndOrder) { rendertest::ExpectDrawingPixels(Draw()); }
