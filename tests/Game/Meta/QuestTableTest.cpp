@@ -128,9 +128,9 @@ TEST(QuestTableTest, TheMapShowsAnOpenQuestAndItsWindowAndTheAchievementList) {
   ASSERT_NE(builders, nullptr);
   // Open from the start: the standing building shows its count; the lodge waits for its achievement.
   EXPECT_NE(game.world.Find("Building"), nullptr);
-  // A click on the standing building opens its quest.
-  const engine::Rect rect = engine::ui::RectTransform::Of(*game.world.Find("Building")).WorldRect();
+  // A click on the standing building opens its quest (once the quests' drawer has slid in).
   game.Frames(10);
+  const engine::Rect rect = engine::ui::RectTransform::Of(*game.world.Find("Building")).WorldRect();
   game.Click({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
   game.Frames(6);
   auto* window = game.world.FindObjectOfType<Meta::QuestWindow>();

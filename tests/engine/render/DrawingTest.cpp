@@ -58,6 +58,26 @@ TEST_F(DrawingTest, APictureDrawnScaledFrameAfterFrameLooksTheSameOnceItsScaledC
   EXPECT_GT(changed, 100);
 }
 
+// A camera's drawing that comes the same frame after frame is kept as a picture and copied: the
+// frame needs fewer draw calls and its pixels are the very same; a change shows in the next frame.
+TEST_F(DrawingTest, DrawingThatStaysTheSameIsCopiedFromAKeptPictureWithTheSamePixels) {
+  Draw();
+  const engine::Image drawn = Draw();
+  const int drawnCalls = backend.Target()->DrawCalls();
+  engine::Image copied;
+  for (int i = 0; i < 3; ++i) copied = Draw();
+  EXPECT_LT(backend.Target()->DrawCalls(), drawnCalls);
+  EXPECT_EQ(copied.rgba, drawn.rgba);
+  rendertest::ExpectDrawingPixels(copied);
+
+  Renderer("Button").SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  const engine::Image changed = Draw();
+  EXPECT_TRUE(Near(changed.PixelAt(195, 65), Hex(0xE80000))) << rendertest::Describe(changed.PixelAt(195, 65));
+  engine::Image settled;
+  for (int i = 0; i < 4; ++i) settled = Draw();
+  EXPECT_EQ(settled.rgba, changed.rgba);
+}
+
 TEST_F(DrawingTest, ASpriteOfPixelsInMemoryIsDrawnLikeAPictureFromAFile) {
   // A 4x2 picture: its left half orange, its right half teal, drawn in place of the blue panel.
   auto pixels = std::make_shared<engine::Image>();
