@@ -49,7 +49,7 @@ void BeholderTarget::Describe(engine::TypeDescription<BeholderTarget>& d) {
 
 void BeholderTarget::OnEnabled() {
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &BeholderTarget::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &BeholderTarget::OnBonusEvent>(this);
   _listening = true;
 }
 
@@ -61,7 +61,7 @@ void BeholderTarget::OnFirstFrame() {
 void BeholderTarget::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &BeholderTarget::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &BeholderTarget::OnBonusEvent>(this);
 }
 
 void BeholderTarget::OnBonusEvent(const BonusEvent& event) {

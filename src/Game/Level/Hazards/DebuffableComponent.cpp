@@ -30,8 +30,8 @@ void DebuffableComponent::Describe(engine::TypeDescription<DebuffableComponent>&
 
 void DebuffableComponent::OnFirstFrame() {
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<BonusEvent>(this, &DebuffableComponent::OnBonusEvent);
-  bus->AddEventListener<LevelObjectEvent>(this, &DebuffableComponent::OnLevelObjectEvent);
+  bus->AddEventListener<BonusEvent, &DebuffableComponent::OnBonusEvent>(this);
+  bus->AddEventListener<LevelObjectEvent, &DebuffableComponent::OnLevelObjectEvent>(this);
   _listening = true;
   Refresh(moveParticle.Get(), moveSpeed);
   Refresh(workParticle.Get(), workSpeed);
@@ -41,8 +41,8 @@ void DebuffableComponent::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<BonusEvent>(this, &DebuffableComponent::OnBonusEvent);
-    bus->RemoveEventListener<LevelObjectEvent>(this, &DebuffableComponent::OnLevelObjectEvent);
+    bus->RemoveEventListener<BonusEvent, &DebuffableComponent::OnBonusEvent>(this);
+    bus->RemoveEventListener<LevelObjectEvent, &DebuffableComponent::OnLevelObjectEvent>(this);
   }
 }
 

@@ -29,14 +29,14 @@ void DebuffableProductionBuilding::Describe(engine::TypeDescription<DebuffablePr
 
 void DebuffableProductionBuilding::OnFirstFrame() {
   objectProducer = engine::Ref<ObjectProducerComponent>(GetSceneObject().GetComponent<ObjectProducerComponent>());
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &DebuffableProductionBuilding::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &DebuffableProductionBuilding::OnBonusEvent>(this);
   _listening = true;
 }
 
 void DebuffableProductionBuilding::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &DebuffableProductionBuilding::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &DebuffableProductionBuilding::OnBonusEvent>(this);
 }
 
 bool DebuffableProductionBuilding::DebuffActive() const {

@@ -51,14 +51,14 @@ void PortalableUnit::OnFirstFrame() {
   _animator = engine::Ref<engine::Animator>(GetSceneObject().GetComponent<engine::Animator>());
   normalSpeed = _agent ? _agent->Speed() : 0.0f;
   boostedSpeed = 0.0f;
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &PortalableUnit::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &PortalableUnit::OnBonusEvent>(this);
   _listening = true;
 }
 
 void PortalableUnit::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &PortalableUnit::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &PortalableUnit::OnBonusEvent>(this);
 }
 
 void PortalableUnit::Enter() {

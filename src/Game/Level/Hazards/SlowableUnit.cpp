@@ -49,14 +49,14 @@ void SlowableUnit::OnFirstFrame() {
   _animator = engine::Ref<engine::Animator>(GetSceneObject().GetComponent<engine::Animator>());
   normalSpeed = _agent ? _agent->Speed() : 0.0f;
   boostedSpeed = 0.0f;
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &SlowableUnit::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &SlowableUnit::OnBonusEvent>(this);
   _listening = true;
 }
 
 void SlowableUnit::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &SlowableUnit::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &SlowableUnit::OnBonusEvent>(this);
 }
 
 void SlowableUnit::Play(const char* animatorState) {

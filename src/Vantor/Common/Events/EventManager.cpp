@@ -11,11 +11,14 @@ void EventManager::Init() {
   _delegates.clear();
   _chainsByTypeInfo.clear();
   _lastClass = nullptr;
-  _lastSlot = nullptr;
+  _lastChain = nullptr;
   _retired.clear();
 }
 
 EventManager::Chain& EventManager::Writable(Slot& slot) {
+  // The chain kept at hand for the last class may be the one replaced below.
+  _lastClass = nullptr;
+  _lastChain = nullptr;
   if (!slot) {
     slot = std::make_unique<Chain>();
   } else if (slot->deliveries > 0) {
@@ -69,8 +72,8 @@ void EventManager::DropGoneListener(const Listener& listener) {
   RemoveFromChain(listener.identity.EventClass(), listener.serial);
 }
 
-EventManager::Slot* EventManager::FindChain(const std::type_info& eventClass) {
-  if (&eventClass == _lastClass) return _lastSlot;
+EventManager::Chain* EventManager::FindChain(const std::type_info& eventClass) {
+  if (&eventClass == _lastClass) return _lastChain;
   Slot* slot = nullptr;
   auto cached = _chainsByTypeInfo.find(&eventClass);
   if (cached != _chainsByTypeInfo.end()) {
@@ -82,8 +85,8 @@ EventManager::Slot* EventManager::FindChain(const std::type_info& eventClass) {
     _chainsByTypeInfo.emplace(&eventClass, slot);
   }
   _lastClass = &eventClass;
-  _lastSlot = slot;
-  return slot;
+  _lastChain = slot->get();
+  return _lastChain;
 }
 
 std::size_t EventManager::ListenerCount(std::type_index eventClass) const {
