@@ -80,12 +80,14 @@ EventManager::Chain* EventManager::FindChain(const std::type_info& eventClass) {
     slot = cached->second;
   } else {
     auto entry = _delegates.find(eventClass);
-    if (entry == _delegates.end()) return nullptr;
-    slot = &entry->second;
-    _chainsByTypeInfo.emplace(&eventClass, slot);
+    if (entry != _delegates.end()) {
+      slot = &entry->second;
+      _chainsByTypeInfo.emplace(&eventClass, slot);
+    }
   }
+  // A class registered later makes its chain, which forgets this one.
   _lastClass = &eventClass;
-  _lastChain = slot->get();
+  _lastChain = slot && *slot ? slot->get() : &_noListeners;
   return _lastChain;
 }
 

@@ -40,13 +40,13 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
     // is taken out before its listeners run, so one dispatched from inside a listener finds it
     // empty and is delivered at once (depth-first). Delivery therefore starts right here.
     const std::type_info& eventClass = typeid(event);
+    // A class nobody listens for has the empty chain: the event is dropped.
     Chain* current = nullptr;
     if (&eventClass == _lastClass) [[likely]] {
       current = _lastChain;
     } else {
       current = FindChain(eventClass);
     }
-    if (!current) return;  // nobody listens: dropped
     // The chain as it stands now is delivered; changes made meanwhile go to a copy.
     Chain& chain = *current;
     ++chain.deliveries;
@@ -85,8 +85,8 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   Chain& Writable(Slot& slot);
   void RemoveFromChain(std::type_index eventClass, std::uint64_t serial);
   void DropGoneListener(const Listener& listener);
-  // The chain of an event class, or null when the class was never registered; remembered as the
-  // last class's.
+  // The chain of an event class, the empty chain when the class was never registered; remembered
+  // as the last class's.
   Chain* FindChain(const std::type_info& eventClass);
   // Ends one delivery of a chain; a retired chain goes with its last. Every dispatch ends one, and
   // nearly always of a chain still in place: that case costs no call.
@@ -107,6 +107,8 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   Chain* _lastChain = nullptr;
   // Chains replaced while they were being delivered.
   std::vector<Slot> _retired;
+  // The chain of classes without listeners: never changed, never retired.
+  Chain _noListeners;
   std::uint64_t _nextSerial = 0;
 };
 
