@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/HierarchyStamp.h"
+
 namespace engine {
 
 // Root of scene objects and components. Each live object has an id unique among live objects and a
@@ -21,7 +23,10 @@ class Object {
 
  protected:
   friend class World;
-  void MarkDestroyRequested() { _destroyRequested = true; }
+  void MarkDestroyRequested() {
+    _destroyRequested = true;
+    HierarchyStamp::Bump();
+  }
 
  private:
   int _instanceId;

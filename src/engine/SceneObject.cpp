@@ -1,5 +1,7 @@
 #include "engine/SceneObject.h"
 
+#include "engine/HierarchyStamp.h"
+
 #include <algorithm>
 
 #include "engine/Scene.h"
@@ -46,6 +48,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_owner = this;
   _components.push_back(std::move(component));
+  HierarchyStamp::Bump();
   _world.OnComponentAttached(*this, *raw);
   return raw;
 }

@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include "engine/HierarchyStamp.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -86,6 +88,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  HierarchyStamp::Bump();
   if (keepWorld) {
     SetPosition(worldPosition);
     _localRotation = worldRotation - (_parent ? _parent->Rotation() : 0.0f);

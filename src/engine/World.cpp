@@ -1,5 +1,7 @@
 #include "engine/World.h"
 
+#include "engine/HierarchyStamp.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
@@ -288,6 +290,7 @@ void World::DeleteObjects(const std::vector<SceneObject*>& roots) {
     if (t.Parent()) {
       parents.insert(t.Parent());
       t._parent = nullptr;
+      HierarchyStamp::Bump();
     }
     if (root->_scene) scenes.insert(root->_scene);
   }
@@ -328,6 +331,7 @@ void World::DestroyComponentNow(Component& component) {
   if (!ref) return;
   auto& list = component.GetSceneObject()._components;
   std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+  HierarchyStamp::Bump();
 }
 
 void World::ProcessDestroyQueue() {

@@ -118,6 +118,7 @@ void Canvas::UpdateLayout(Vector2 screenSize) {
     const Rect area = LayoutArea();
     transform.SetPosition({area.x + area.width * 0.5f, area.y + area.height * 0.5f, position.z});
   }
+  RectTransform::LayoutPass pass;
   LayOut(GetSceneObject());
 }
 

@@ -32,9 +32,17 @@ std::vector<Canvas*> WorldCanvases(const World& world) {
   std::vector<Canvas*> canvases;
   RenderRegistry* registry = RenderRegistry::Find(world);
   if (!registry) return canvases;
-  std::vector<Renderable*> order = RenderPass::DrawOrder(registry->Renderables());
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (auto* canvas = dynamic_cast<Canvas*>(*it)) canvases.push_back(canvas);
+  // The draw order is a total order, so the canvases sorted alone keep their places relative to
+  // each other; sorting every renderable of the level for them cost more than the rest of this.
+  static thread_local std::vector<Renderable*> eventSystemCanvasRenderables;
+  static thread_local std::vector<Renderable*> eventSystemCanvasOrder;
+  eventSystemCanvasRenderables.clear();
+  for (Renderable* renderable : registry->Renderables()) {
+    if (dynamic_cast<Canvas*>(renderable)) eventSystemCanvasRenderables.push_back(renderable);
+  }
+  RenderPass::DrawOrder(eventSystemCanvasRenderables, eventSystemCanvasOrder);
+  for (auto it = eventSystemCanvasOrder.rbegin(); it != eventSystemCanvasOrder.rend(); ++it) {
+    canvases.push_back(static_cast<Canvas*>(*it));
   }
   return canvases;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/HierarchyStamp.h"
 #include "engine/content/Registration.h"
 #include "engine/ui/Canvas.h"
 
@@ -9,7 +10,41 @@ namespace engine {
 namespace ui {
 namespace {
 Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// The open layout passes of this thread (a pass may open inside another) and the stamp of what
+// they keep; 0 is never a current stamp, so a new element keeps nothing.
+thread_local int rectTransformOpenPasses = 0;
+thread_local unsigned rectTransformPassStamp = 1;
+
+bool RectTransformKeeps() { return rectTransformOpenPasses > 0; }
 }  // namespace
+
+RectTransform::LayoutPass::LayoutPass() {
+  ++rectTransformOpenPasses;
+  ForgetLayoutSizes();
+}
+
+RectTransform::LayoutPass::~LayoutPass() {
+  --rectTransformOpenPasses;
+  ForgetLayoutSizes();
+}
+
+void RectTransform::KeepLinks() const {
+  _keptLinksStamp = HierarchyStamp::Current();
+  _keptCanvas = GetSceneObject().GetComponent<Canvas>();
+  Transform* parent = GetTransform().Parent();
+  _keptParent = parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::OwnCanvas() const {
+  if (!RectTransformKeeps()) return GetSceneObject().GetComponent<Canvas>();
+  if (_keptLinksStamp != HierarchyStamp::Current()) KeepLinks();
+  return _keptCanvas;
+}
+
+void RectTransform::ForgetLayoutSizes() {
+  if (++rectTransformPassStamp == 0) rectTransformPassStamp = 1;
+}
 
 void RectTransform::Describe(TypeDescription<RectTransform>& d) {
   d.Optional("anchorMin", &RectTransform::_anchorMin);
@@ -26,6 +61,10 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
+  if (RectTransformKeeps()) {
+    if (_keptLinksStamp != HierarchyStamp::Current()) KeepLinks();
+    return _keptParent;
+  }
   Transform* parent = GetTransform().Parent();
   return parent ? parent->GetSceneObject().GetComponent<RectTransform>() : nullptr;
 }
@@ -33,17 +72,35 @@ RectTransform* RectTransform::ParentRect() const {
 Canvas* RectTransform::GetCanvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
 
 Vector2 RectTransform::Size() const {
-  if (auto* canvas = GetSceneObject().GetComponent<Canvas>(); canvas && canvas->DrivesOwnRect()) return canvas->Size();
-  RectTransform* parent = ParentRect();
-  Vector2 parentSize = parent ? parent->Size() : Vector2{};
-  return Scale(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
+  const bool keeps = RectTransformKeeps();
+  if (keeps && _keptSizeStamp == rectTransformPassStamp) return _keptSize;
+  Vector2 size;
+  if (auto* canvas = OwnCanvas(); canvas && canvas->DrivesOwnRect()) {
+    size = canvas->Size();
+  } else {
+    RectTransform* parent = ParentRect();
+    Vector2 parentSize = parent ? parent->Size() : Vector2{};
+    size = Scale(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
+  }
+  if (keeps) {
+    _keptSizeStamp = rectTransformPassStamp;
+    _keptSize = size;
+  }
+  return size;
 }
 
 Rect RectTransform::LocalRect() const {
+  const bool keeps = RectTransformKeeps();
+  if (keeps && _keptRectStamp == rectTransformPassStamp) return _keptRect;
   Vector2 size = Size();
   Vector2 pivot = _pivot;
-  if (auto* canvas = GetSceneObject().GetComponent<Canvas>(); canvas && canvas->DrivesOwnRect()) pivot = {0.5f, 0.5f};
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  if (auto* canvas = OwnCanvas(); canvas && canvas->DrivesOwnRect()) pivot = {0.5f, 0.5f};
+  const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  if (keeps) {
+    _keptRectStamp = rectTransformPassStamp;
+    _keptRect = rect;
+  }
+  return rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -91,12 +148,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Vector2 anchored = AnchoredPosition();
   _anchorMin = min;
   _anchorMax = max;
+  ForgetLayoutSizes();
   KeepAnchored(anchored);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
   Vector2 anchored = AnchoredPosition();
   _pivot = pivot;
+  ForgetLayoutSizes();
   KeepAnchored(anchored);
 }
 
@@ -104,10 +163,11 @@ void RectTransform::SetSize(Vector2 size) {
   RectTransform* parent = ParentRect();
   Vector2 parentSize = parent ? parent->Size() : Vector2{};
   _sizeDelta = size - Scale(_anchorMax - _anchorMin, parentSize);
+  ForgetLayoutSizes();
 }
 
 void RectTransform::ApplyLayout() {
-  if (auto* canvas = GetSceneObject().GetComponent<Canvas>(); canvas && canvas->DrivesOwnRect()) return;
+  if (auto* canvas = OwnCanvas(); canvas && canvas->DrivesOwnRect()) return;
   Transform* parent = GetTransform().Parent();
   SceneObject* parentObject = parent ? &parent->GetSceneObject() : nullptr;
   if (PendingHolds()) {

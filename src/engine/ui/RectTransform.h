@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -42,7 +44,10 @@ class RectTransform : public Component {
   void SetAnchorMax(Vector2 anchor);
   void SetAnchors(Vector2 min, Vector2 max);
   void SetPivot(Vector2 pivot);
-  void SetSizeDelta(Vector2 sizeDelta) { _sizeDelta = sizeDelta; }
+  void SetSizeDelta(Vector2 sizeDelta) {
+    _sizeDelta = sizeDelta;
+    ForgetLayoutSizes();
+  }
 
   Vector2 AnchoredPosition() const;
   void SetAnchoredPosition(Vector2 position);
@@ -74,7 +79,23 @@ class RectTransform : public Component {
   // anchor reference moved, and places the authored anchored position the first time.
   void ApplyLayout();
 
+  // Open while a canvas lays itself out. An element's size and rectangle depend on every element
+  // above it, and the pass asks for them once per element and level below it, so within a pass each
+  // is worked out once and kept. A pass starts with nothing kept, and any change of a size, the
+  // anchors or the pivot made during it (a layout group arranging its children, a fitter) drops
+  // everything kept; outside a pass nothing is kept at all.
+  class LayoutPass {
+   public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+  };
+
  private:
+  static void ForgetLayoutSizes();
+  // The canvas on this element's own object, or nullptr; kept like the parent.
+  Canvas* OwnCanvas() const;
   // Where the anchored position is measured from, in the parent's local units.
   Vector2 AnchorReference() const;
   void SetAuthoredAnchoredPosition(Vector2 position);
@@ -98,6 +119,17 @@ class RectTransform : public Component {
   bool _placed = false;
   Vector2 _placedReference{};
   Ref<SceneObject> _placedParent;
+  // What the open layout pass worked out, valid while its stamp is the pass's current one. Sizes
+  // and rectangles are dropped by any change of one and at the end of the pass; the canvas and the
+  // parent stand until the hierarchy changes (HierarchyStamp), from pass to pass.
+  void KeepLinks() const;
+  mutable std::uint64_t _keptLinksStamp = 0;  // the hierarchy's stamp when the two below were found
+  mutable Canvas* _keptCanvas = nullptr;
+  mutable RectTransform* _keptParent = nullptr;
+  mutable unsigned _keptSizeStamp = 0;
+  mutable Vector2 _keptSize{};
+  mutable unsigned _keptRectStamp = 0;
+  mutable Rect _keptRect{};
 };
 
 }  // namespace ui

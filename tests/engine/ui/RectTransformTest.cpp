@@ -8,6 +8,7 @@
 #include "engine/content/ContentDatabase.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/UiScene.h"
 
 namespace {
@@ -97,6 +98,31 @@ TEST(RectTransformTest, AnElementMadeInCodeSitsOnItsAnchorsUntilItsTransformIsMo
   scene.world.Step();
   EXPECT_EQ(anchored->GetTransform().Position().XY(), (Vector2{0, 0}));  // the screen's corner
   EXPECT_EQ(placed->GetTransform().Position().XY(), (Vector2{300, 200}));
+}
+
+// The layout pass works each size out once; a fitter that resizes an element during the pass must
+// reach the elements below it in the same pass, through every level.
+TEST(RectTransformTest, ASizeChangedDuringTheLayoutPassReachesTheElementsBelowIt) {
+  uitest::UiScene scene;
+  SceneObject* frame = scene.Element("Frame", nullptr, {0.5f, 0.5f}, {0, 0}, {100, 50});
+  auto* fitter = frame->AddComponent<AspectRatioFitter>();
+  fitter->SetMode(AspectMode::HeightControlsWidth);
+  fitter->SetAspectRatio(2.0f);
+  SceneObject* band = scene.world.CreateObject("Band", frame);
+  RectTransform::Of(*band).SetAnchors({0, 1}, {1, 1});
+  RectTransform::Of(*band).SetSizeDelta({0, 10});
+  SceneObject* corner = scene.world.CreateObject("Corner", band);
+  RectTransform::Of(*corner).SetAnchors({1, 1}, {1, 1});
+  RectTransform::Of(*corner).SetSizeDelta({4, 4});
+  scene.world.Step();
+  EXPECT_EQ(RectTransform::Of(*frame).Size(), (Vector2{100, 50}));
+  EXPECT_EQ(corner->GetTransform().Position().XY(), (Vector2{1010, 570}));  // the band's top right corner, 5 above the frame's
+  // A taller frame: the fitter widens it within the pass, the band stretches and the corner follows.
+  RectTransform::Of(*frame).SetSizeDelta({100, 80});
+  scene.world.Step();
+  EXPECT_EQ(RectTransform::Of(*frame).Size(), (Vector2{160, 80}));
+  EXPECT_EQ(RectTransform::Of(*band).Size(), (Vector2{160, 10}));
+  EXPECT_EQ(corner->GetTransform().Position().XY(), (Vector2{1040, 585}));
 }
 
 }  // namespace

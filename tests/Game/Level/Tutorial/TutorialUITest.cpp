@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TutorialUITeachingCase{"Level 14", 0, "tutorial_l14_lever", {"Lever"}, ""},
                       TutorialUITeachingCase{"Level 15", 0, "tutorial_l15_lock", {"Wheel 1", "Wheel 2", "Wheel 3"}, ""},
                       TutorialUITeachingCase{"Level 16", 0, "tutorial_l16_mouse", {"Mouse"}, ""},
-                      TutorialUITeachingCase{"Bonus Level 1", 0, "tutorial_bonus1_feather", {}, "ArrowTavessaBonus"}));
+                      TutorialUITeachingCase{"Bonus Level 1", 0, "tutorial_bonus1_feather", {}, "ArrowTavessaBonus"},
+                      TutorialUITeachingCase{"Level 22", 0, "tutorial_l22_eagle", {"Miller"}, ""},
+                      TutorialUITeachingCase{"Bonus Level 2", 0, "tutorial_bonus2_crow", {"Crow"}, ""}));
 
 }  // namespace
