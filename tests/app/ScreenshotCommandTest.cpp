@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -10,11 +9,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Screen.h"
+#include "support/DrawingFixtureRun.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-const std::string kContent = std::string(KESTRA_FIXTURES_DIR) + "/render/content";
 
 engine::Color Hex(unsigned rgb) {
   return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
@@ -44,11 +42,9 @@ void ExpectFixturePicture(const std::filesystem::path& file) {
 }
 
 kestra::RunOptions Options(const std::filesystem::path& shot) {
-  kestra::RunOptions options;
-  options.content = kContent;
+  kestra::RunOptions options = testsupport::DrawingFixtureRunOptions(shot.parent_path());
   options.frames = 3;
   options.screenshot = shot.string();
-  options.report = (shot.parent_path() / "report.json").string();
   return options;
 }
 
@@ -112,17 +108,9 @@ TEST(ScreenshotCommandTest, AWindowRunWithAReportTellsWhatItsFramesCost) {
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(kestra::RunGame(options, out, err), 0) << err.str();
-  std::ifstream file(folder.Path() / "report.json");
-  ASSERT_TRUE(file.good());
-  const nlohmann::json report = nlohmann::json::parse(file);
-  ASSERT_TRUE(report.contains("frameTimes")) << report.dump();
-  const nlohmann::json& times = report["frameTimes"];
-  EXPECT_EQ(times["frames"], 10);
-  EXPECT_GT(times["fps"].get<double>(), 0.0);
-  EXPECT_GT(times["drawCalls"]["median"].get<double>(), 0.0);
-  for (const char* part : {"logicMs", "drawMs", "presentMs"}) {
-    EXPECT_GE(times[part]["p99"].get<double>(), times[part]["median"].get<double>()) << part;
-  }
+  nlohmann::json report;
+  ASSERT_NO_FATAL_FAILURE(testsupport::ReadFrameTimes(folder.Path() / "report.json", 10, {"logicMs", "drawMs", "presentMs"}, report));
+  EXPECT_GT(report["frameTimes"]["drawCalls"]["median"].get<double>(), 0.0);
 }
 
 }  // namespace

@@ -404,6 +404,7 @@ bool Animator::GetBool(int hash) const {
 void Animator::Describe(TypeDescription<Animator>& d) {
   d.Field("controller", &Animator::_controller);
   d.Optional("speed", &Animator::_speed);
+  d.Optional("unscaledTime", &Animator::_unscaledTime);
 }
 
 }  // namespace engine

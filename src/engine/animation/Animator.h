@@ -19,7 +19,8 @@ class TypeDescription;
 // Animation phase, the states advance by the scaled frame time × `speed` × the state's speed (so
 // animators freeze at time scale 0), show their frames and keyed values, call the animation events
 // they pass, and take the first transition whose conditions hold (any-state transitions first;
-// changes are instant, without blending). Disabling the animator keeps its states; Rebind() resets.
+// changes are instant, without blending). With "unscaledTime": true it advances by the real frame
+// time instead and plays on at time scale 0. Disabling the animator keeps its states; Rebind() resets.
 //
 // The controller is bound when the animator is first enabled (or at the first call that needs it):
 // the values the states key are remembered as the default pose, parameters get their defaults and
@@ -33,6 +34,10 @@ class Animator : public Behaviour {
   void SetController(const AnimatorController* controller);
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
+  // Played by real time: on while the game is paused (an object's picture that must finish
+  // changing behind a window that stops the game).
+  bool UnscaledTime() const { return _unscaledTime; }
+  void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
   int LayerCount() const;
 
   // Enters the state at once. Layer -1: the first layer that has it. A normalised time of -infinity
@@ -106,6 +111,7 @@ class Animator : public Behaviour {
 
   const AnimatorController* _controller = nullptr;
   float _speed = 1.0f;
+  bool _unscaledTime = false;
 
   const AnimatorController* _bound = nullptr;
   std::vector<LayerPlay> _layers;

@@ -18,13 +18,16 @@ void AnimatorSystem::Add(Animator& animator) {
 }
 
 void AnimatorSystem::Update() {
-  const float seconds = _world.GetTime().deltaTime;
+  const float scaled = _world.GetTime().deltaTime;
+  const float unscaled = _world.GetTime().unscaledDeltaTime;
   // Disabled animators leave the list; enabling adds them again at the end.
   std::erase_if(_animators, [](const Ref<Animator>& a) { return !a || !a->IsActiveAndEnabled(); });
-  if (seconds <= 0.0f) return;
+  if (scaled <= 0.0f && unscaled <= 0.0f) return;
   for (const Ref<Animator>& ref : std::vector<Ref<Animator>>(_animators)) {
     Animator* animator = ref.Get();
     if (!animator || !animator->IsActiveAndEnabled()) continue;
+    const float seconds = animator->UnscaledTime() ? unscaled : scaled;
+    if (seconds <= 0.0f) continue;
     _world.Guard(*animator, "animation", [&] { animator->Advance(seconds); });
   }
 }

@@ -41,6 +41,16 @@ class DrawContext {
   // Clipping for scroll views and masks; clips nest by intersection.
   virtual void PushClip(Rect rect) = 0;
   virtual void PopClip() = 0;
+
+  // A camera's picture: the draw pass opens a layer with the camera's id, draws the camera's clear
+  // and its renderables (a LayerBreak after each) and shuts it. A target may note the drawing down
+  // and keep the longest leading part of it that comes the same frame after frame (a level's
+  // ground, roads and the objects at rest behind the moving ones) as a picture of its own, copying
+  // that instead of drawing it again, and draw the rest as it came: the pixels are the same either
+  // way. A target that keeps nothing draws everything at once.
+  virtual void BeginLayer(int id) { (void)id; }
+  virtual void LayerBreak() {}
+  virtual void EndLayer() {}
 };
 
 }  // namespace engine

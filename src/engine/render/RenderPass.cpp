@@ -1,6 +1,7 @@
 #include "engine/render/RenderPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,11 @@ void RenderPassPostProcess(DrawContext& context, const Camera& camera, Rect view
     context.FillQuad(RectQuad({viewport.x, viewport.y + band, band, viewport.height - 2 * band}), edge);
     context.FillQuad(RectQuad({viewport.x + viewport.width - band, viewport.y + band, band, viewport.height - 2 * band}), edge);
   }
+}
+
+bool RenderPassOnWholePixels(Rect r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+         r.height == std::floor(r.height);
 }
 }  // namespace
 
@@ -118,15 +124,31 @@ void RenderPass::Draw(World& world, DrawContext& context) {
   for (Camera* camera : cameras) {
     const Rect viewport = camera->PixelRect(width, height);
     if (viewport.width <= 0 || viewport.height <= 0) continue;
+    // A camera that clears its whole viewport, on whole pixels, starts its picture afresh: its
+    // drawing may be kept by the target from frame to frame as a layer.
+    const bool layered = camera->ClearMode() == CameraClearMode::Color && camera->DrawsRenderables() &&
+                         RenderPassOnWholePixels(viewport);
+    if (layered) {
+      context.PushClip(viewport);
+      context.BeginLayer(camera->InstanceId());
+    }
     if (camera->ClearMode() == CameraClearMode::Color) {
       Color clear = camera->ClearColor();
       clear.a = 1.0f;
       context.FillQuad(RectQuad(viewport), clear);
     }
     if (!camera->DrawsRenderables()) continue;
-    context.PushClip(viewport);
-    for (Renderable* renderable : renderables) renderable->Draw(context, *camera);
+    if (layered) {
+      context.LayerBreak();
+    } else {
+      context.PushClip(viewport);
+    }
+    for (Renderable* renderable : renderables) {
+      renderable->Draw(context, *camera);
+      if (layered) context.LayerBreak();
+    }
     if (camera->PostProcessing()) RenderPassPostProcess(context, *camera, viewport);
+    if (layered) context.EndLayer();
     context.PopClip();
   }
   OverlayOrder(registry->Overlays(), overlays);

@@ -15,6 +15,7 @@ void ScrollRect::Describe(TypeDescription<ScrollRect>& d) {
   d.Optional("horizontal", &ScrollRect::_horizontal);
   d.Optional("vertical", &ScrollRect::_vertical);
   d.Optional("scrollSensitivity", &ScrollRect::_scrollSensitivity);
+  d.Optional("onUserScroll", &ScrollRect::_onUserScroll);
 }
 
 RectTransform& ScrollRect::Viewport() const {
@@ -107,6 +108,7 @@ void ScrollRect::Scroll(Vector2 wheel) {
   if (_vertical && !_horizontal && std::abs(by.x) > std::abs(by.y)) by = {0.0f, by.x};
   if (_horizontal && !_vertical && std::abs(by.y) > std::abs(by.x)) by = {by.y, 0.0f};
   MoveContent(by * _scrollSensitivity);
+  _onUserScroll.Invoke();
 }
 
 void ScrollRect::OnEnabled() { Viewport().SetClipsChildren(true); }
@@ -121,6 +123,7 @@ void ScrollRect::OnPointerDrag(PointerEventData& data) {
                        : std::optional<Vector2>(data.position - data.delta);
   if (!now || !before) return;
   MoveContent(view.InverseTransformPoint(*now) - view.InverseTransformPoint(*before));
+  _onUserScroll.Invoke();
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/content/TypeDescription.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 namespace ui {
@@ -15,7 +16,11 @@ namespace ui {
 // position is 0..1 per axis: x 0 shows the content's left end, y 0 its bottom and 1 its top.
 //
 //   {"type": "ScrollRect", "content": "#list/RectTransform", "viewport": "#view/RectTransform",
-//    "horizontal": false, "vertical": true, "scrollSensitivity": 40}
+//    "horizontal": false, "vertical": true, "scrollSensitivity": 40,
+//    "onUserScroll": [{"target": "#list", "component": "AutoScroll", "method": "PauseScroll"}]}
+//
+// "onUserScroll" is raised when the reader drags the content or turns the wheel over it, not when
+// code moves it, so that a list moving by itself can make way for the reader.
 class ScrollRect : public Behaviour {
  public:
   static void Describe(TypeDescription<ScrollRect>& d);
@@ -39,6 +44,7 @@ class ScrollRect : public Behaviour {
 
   // A wheel movement (notches; y > 0 is away from the user, which shows what is above).
   void Scroll(Vector2 wheel);
+  UIEvent<>& OnUserScroll() { return _onUserScroll; }
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -57,6 +63,7 @@ class ScrollRect : public Behaviour {
   bool _horizontal = true;
   bool _vertical = true;
   float _scrollSensitivity = 40.0f;
+  UIEvent<> _onUserScroll;
 };
 
 }  // namespace ui

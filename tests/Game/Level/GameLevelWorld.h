@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Game/Level/Briefing.h"
+#include "Game/Level/Dialogs/DialogsUI.h"
 #include "Game/Level/KestraLevel.h"
 #include "support/GameWorld.h"
 #include "support/SceneLookups.h"
@@ -39,6 +41,18 @@ class GameLevelWorld : public testsupport::GameWorld {
   template <class T>
   T* ComponentOn(const std::string& name) const {
     return testsupport::ComponentOnFound<T>(world, name);
+  }
+  // Opens the level scene and, as a player does, reads its briefing and dialogs; true once the
+  // level has started.
+  bool OpenAsPlayer(const std::string& scene) {
+    if (!loaded || !world.LoadSceneNow(scene)) return false;
+    for (int guard = 0; guard < 200 && !Level::Briefing::CurrentWindow(); ++guard) world.Step();
+    if (auto* briefing = world.FindObjectOfType<Level::Briefing>()) briefing->Close();
+    for (int guard = 0; guard < 20; ++guard) world.Step();
+    auto* dialogs = Level::Dialogs::DialogsUI::ExistingInstance();
+    while (dialogs && dialogs->IsShowing()) dialogs->Hide();
+    for (int guard = 0; guard < 200 && !GameLevel()->Started(); ++guard) world.Step();
+    return GameLevel()->Started();
   }
   // Frames until the level clock is past `seconds`.
   void RunUntilLevelTime(float seconds) {

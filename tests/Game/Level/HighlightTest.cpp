@@ -4,11 +4,14 @@
 
 #include "Game/Level/AdvancedHighlight.h"
 #include "Game/Level/Highlight.h"
+#include "Vantor/Common/Effects/SpriteFadeEffect.h"
+#include "Vantor/Common/Effects/SpriteHighlightEffect.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Level/LevelMouseEvent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "StoryWorld.h"
 
@@ -180,6 +183,44 @@ TEST_F(HighlightTest, AShineSwitchedOffGivesItsPlaceBackAndGoesOnWhenSwitchedOn)
     ++frames;
   }
   EXPECT_TRUE(shine->IsGlowing());
+}
+
+// A shrine rebuilt: its new picture fades in over the ruin in 0.6 s and the shrine flashes bright
+// once, then it stands opaque and plain.
+TEST(ShrineEffectsTest, ARebuiltShrineCrossFadesFromTheRuinAndFlashesOnce) {
+  storytest::StoryWorld game(false, kHighlightAssets,
+                             R"({"name": "Level", "components": [{"type": "KestraLevel", "levelConfig": "test/Level"}]},
+                                {"name": "Shrine", "template": "buildings/Shrine"})");
+  ASSERT_TRUE(game.Build("Test"));
+  game.Frames(3);
+  engine::SceneObject* shrine = game.world.Find("Shrine");
+  ASSERT_NE(shrine, nullptr);
+  auto* fade = shrine->GetComponent<Vantor::Common::Effects::SpriteFadeEffect>();
+  auto* flash = shrine->GetComponent<Vantor::Common::Effects::SpriteHighlightEffect>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_NE(flash, nullptr);
+  engine::SpriteRenderer* picture = fade->OriginalRenderer();
+  engine::SpriteRenderer* overlay = fade->EffectRenderer();
+  const auto* ruin = game.database.Find<engine::Sprite>("sprites/Level/ShrineRuin");
+  const auto* built = game.database.Find<engine::Sprite>("sprites/Level/ShrineBuilt");
+  EXPECT_EQ(picture->GetSprite(), ruin);
+  EXPECT_FALSE(overlay->GetSceneObject().ActiveSelf());
+
+  shrine->GetComponent<Vantor::Game::LevelObject::LevelObject>()->SetCurrentStateName("Built");
+  game.Frames(3);  // 0.15 s of the fade
+  EXPECT_EQ(picture->GetSprite(), built);
+  EXPECT_TRUE(overlay->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(overlay->GetSprite(), ruin);
+  EXPECT_GT(picture->GetColor().a, 0.0f);
+  EXPECT_LT(picture->GetColor().a, 0.5f);
+  EXPECT_NEAR(overlay->GetColor().a, 1.0f - picture->GetColor().a, 1e-5f);
+  EXPECT_GT(flash->CurrentHighlightRate(), 1.0f);
+  EXPECT_GT(picture->GetFloat("_Highlight"), 1.0f);
+
+  game.Frames(30);
+  EXPECT_FALSE(overlay->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(picture->GetColor().a, 1.0f);
+  EXPECT_LE(flash->CurrentHighlightRate(), 1.0f + 1e-4f);
 }
 
 }  // namespace

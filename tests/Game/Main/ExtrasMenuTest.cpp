@@ -25,6 +25,7 @@
 #include "engine/content/ContentDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -232,6 +233,32 @@ TEST_F(ExtrasMenuTest, ThePlayerPlaysAndStopsTracksAndCopiesOne) {
 
 // The player copies the files of its own folder; they are the game's music, byte for byte
 // (scripts/make-sounds.sh writes both).
+// The walkthrough's list of levels runs down by itself; the reader's wheel, a drag or an arrow
+// holds it for three seconds of real time, after which it goes on from where the reader left it.
+TEST_F(ExtrasMenuTest, TheGuidesListRunsDownByItselfAndWaitsThreeSecondsForTheReader) {
+  ASSERT_TRUE(game.Build());
+  Press("ExtrasButton");
+  Press("ToWalkthrough");
+  auto* view = game.Component<engine::ui::ScrollRect>("GuidesView");
+  ASSERT_NE(view, nullptr);
+  game.Frames(60);
+  const float running = view->VerticalNormalizedPosition();
+  EXPECT_LT(running, 1.0f);
+  EXPECT_GT(running, 0.0f);
+  view->Scroll({0.0f, 1.0f});  // the wheel turned away: back up a notch, and the list waits
+  game.Frames(2);               // (a step already under way still ends)
+  const float held = view->VerticalNormalizedPosition();
+  EXPECT_GT(held, running);
+  game.Frames(170);
+  EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), held);
+  game.Frames(60);
+  EXPECT_LT(view->VerticalNormalizedPosition(), held);
+  Press("GuidesDown");  // an arrow holds it too
+  const float pressed = view->VerticalNormalizedPosition();
+  game.Frames(120);
+  EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), pressed);
+}
+
 TEST_F(ExtrasMenuTest, TheSoundtrackFolderHoldsTheGamesMusic) {
   ASSERT_TRUE(game.Build());
   for (int track = 0; track < 3; ++track) {

@@ -11,10 +11,13 @@
 #include "Game/Level/Tooltip.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/Map.h"
+#include "Game/Presentation/UIMove.h"
 #include "Vantor/Common/Localization/LocalizationManager.h"
 #include "engine/Behaviour.h"
 #include "engine/PointerEventData.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/map/MapWorld.h"
 
 namespace {
@@ -56,6 +59,36 @@ TEST_F(ShippedMapTest, AFreshPlayerSeesOnlyTheFirstLevelOpenAndSelected) {
   EXPECT_FALSE(Open("Star gate"));
   EXPECT_FALSE(Open("Star gate of the heights"));
   EXPECT_EQ(Picture("Level 1 button"), Sprite("sprites/Map/LevelOpen"));
+}
+
+// The quest buildings lie in a drawer at the left edge: it slides in as the map opens, and its tab
+// shuts it (only the tab stays in sight) and opens it again.
+TEST_F(ShippedMapTest, TheQuestDrawerSlidesInAndItsTabShutsAndOpensIt) {
+  ASSERT_TRUE(game->Enter());
+  auto* drawer = game->ComponentOn<Presentation::UIMove>("QuestDrawer");
+  ASSERT_NE(drawer, nullptr);
+  auto x = [&] { return engine::ui::RectTransform::Of(drawer->GetSceneObject()).AnchoredPosition().x; };
+  EXPECT_FLOAT_EQ(x(), -760.0f);
+  game->Frames(60);
+  EXPECT_EQ(drawer->Dir(), Presentation::UIMove::Direction::Open);
+  EXPECT_FLOAT_EQ(x(), 0.0f);
+  engine::ui::Button* tab = Object("QuestDrawerTab").GetComponent<engine::ui::Button>();
+  tab->Press();
+  game->Frames(3);  // 0.15 s of the 0.35 s it takes
+  EXPECT_EQ(drawer->Dir(), Presentation::UIMove::Direction::Revers);
+  EXPECT_LT(x(), 0.0f);
+  EXPECT_GT(x(), -760.0f);
+  game->Frames(10);
+  EXPECT_EQ(drawer->Dir(), Presentation::UIMove::Direction::Close);
+  EXPECT_FLOAT_EQ(x(), -760.0f);
+  // Shut, the tab is still on the screen, at its left edge.
+  const engine::Rect shown = engine::ui::RectTransform::Of(tab->GetSceneObject()).WorldRect();
+  EXPECT_GT(shown.x, 0.0f);
+  EXPECT_LT(shown.x + shown.width, 100.0f);
+  tab->Press();
+  game->Frames(10);
+  EXPECT_EQ(drawer->Dir(), Presentation::UIMove::Direction::Open);
+  EXPECT_FLOAT_EQ(x(), 0.0f);
 }
 
 TEST_F(ShippedMapTest, ListsTheCampaignLevelsAndTheBonusLevelsInCampaignOrder) {

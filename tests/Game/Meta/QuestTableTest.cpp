@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,9 +128,9 @@ TEST(QuestTableTest, TheMapShowsAnOpenQuestAndItsWindowAndTheAchievementList) {
   ASSERT_NE(builders, nullptr);
   // Open from the start: the standing building shows its count; the lodge waits for its achievement.
   EXPECT_NE(game.world.Find("Building"), nullptr);
-  // A click on the standing building opens its quest.
-  const engine::Rect rect = engine::ui::RectTransform::Of(*game.world.Find("Building")).WorldRect();
+  // A click on the standing building opens its quest (once the quests' drawer has slid in).
   game.Frames(10);
+  const engine::Rect rect = engine::ui::RectTransform::Of(*game.world.Find("Building")).WorldRect();
   game.Click({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
   game.Frames(6);
   auto* window = game.world.FindObjectOfType<Meta::QuestWindow>();
@@ -200,6 +202,41 @@ TEST(QuestTableTest, HoveringAnAchievementIconNamesItForASecond) {
   EXPECT_EQ(tooltip->ShownText(), "Off the Road: win a bonus level");
   game.Frames(70);
   EXPECT_FALSE(tooltip->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The shrine of sparks stands on the map from the start, beside the hall and the lodge, and its
+// window tells how many bonuses the player has used against the stage's target.
+TEST(QuestTableTest, TheShrineOfSparksStandsOnTheMapWithTheBonusesUsed) {
+  storytest::StoryWorld game(false);
+  game.Player()->SavePersistentResourceCount("quest_shrine", 3.0f);
+  ASSERT_TRUE(game.Build("Map"));
+  game.Frames(4);
+  Meta::QuestView* shrine = nullptr;
+  for (Meta::QuestView* view : game.world.FindObjectsOfType<Meta::QuestView>()) {
+    if (view->Quest() && view->Quest()->QuestName() == "quest_shrine") shrine = view;
+  }
+  ASSERT_NE(shrine, nullptr);
+  EXPECT_TRUE(shrine->Quest()->IsUnlocked());
+  shrine->ShowWindow();
+  game.Frames(6);
+  auto* window = game.world.FindObjectOfType<Meta::QuestWindow>();
+  ASSERT_EQ(Main::Window::CurrentWindow(), window);
+  // The window's description asks for bonuses; the building and the window count 3 of 5.
+  std::vector<std::string> texts;
+  for (auto* text : game.world.FindObjectsOfType<engine::ui::Text>()) {
+    if (text->GetSceneObject().ActiveInHierarchy()) texts.push_back(text->GetText());
+  }
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& text) { return text.rfind("Use bonuses in the levels:", 0) == 0; }), 1);
+  EXPECT_GE(std::count(texts.begin(), texts.end(), "3 / 5"), 1);
+  if (const char* folder = std::getenv("KESTRA_STORY_SCREENSHOTS")) {
+    std::string error;
+    EXPECT_TRUE(game.backend.RequestScreenshot(std::filesystem::path(folder) / "map-quest-shrine.png", 1, error)) << error;
+    game.Frames(2);
+  }
 }
 
 }  // namespace

@@ -215,6 +215,19 @@ TEST(AnimatorTest, AnimatorsFreezeAtTimeScaleZero) {
   EXPECT_EQ(door.State(), "Knocked");
 }
 
+TEST(AnimatorTest, AnAnimatorOnRealTimePlaysOnAtTimeScaleZero) {
+  Door door;
+  door.animator->SetUnscaledTime(true);
+  door.Steps(10);
+  const float before = door.animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  engine::Time::SetTimeScale(0.0f);
+  door.animator->SetTrigger("Knock");
+  door.Steps(1);
+  EXPECT_EQ(door.State(), "Knocked");
+  EXPECT_NE(door.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+  engine::Time::SetTimeScale(1.0f);
+}
+
 TEST(AnimatorTest, BadParametersAndEventsWithoutReceiverAreWarnings) {
   Door door;
   engine::Log::ResetCounters();

@@ -8,32 +8,17 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/DrawingFixture.h"
+#include "support/SoftwareDrawnWorld.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using rendertest::DrawingScene;
 using rendertest::Hex;
 using rendertest::Near;
 
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public ::testing::Test, protected testsupport::SoftwareDrawnWorld {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(backend.DrawInSoftware(320, 240, error)) << error;
-    scene.world.SetBackend(&backend);
-    ASSERT_TRUE(scene.world.LoadSceneNow("Drawing"));
-  }
-  engine::Image Draw() {
-    scene.world.Step();
-    return backend.Target()->Capture();
-  }
-  engine::SpriteRenderer& Renderer(const std::string& name) {
-    return *scene.world.Find(name)->GetComponent<engine::SpriteRenderer>();
-  }
-
-  engine::HeadlessBackend backend;
-  DrawingScene scene;
+  void SetUp() override { Start(); }
 };
 
 TEST_F(DrawingTest, DrawsTheSceneByCameraLayerAndOrder) { rendertest::ExpectDrawingPixels(Draw()); }
@@ -71,6 +56,26 @@ TEST_F(DrawingTest, APictureDrawnScaledFrameAfterFrameLooksTheSameOnceItsScaledC
     }
   }
   EXPECT_GT(changed, 100);
+}
+
+// A camera's drawing that comes the same frame after frame is kept as a picture and copied: the
+// frame needs fewer draw calls and its pixels are the very same; a change shows in the next frame.
+TEST_F(DrawingTest, DrawingThatStaysTheSameIsCopiedFromAKeptPictureWithTheSamePixels) {
+  Draw();
+  const engine::Image drawn = Draw();
+  const int drawnCalls = backend.Target()->DrawCalls();
+  engine::Image copied;
+  for (int i = 0; i < 3; ++i) copied = Draw();
+  EXPECT_LT(backend.Target()->DrawCalls(), drawnCalls);
+  EXPECT_EQ(copied.rgba, drawn.rgba);
+  rendertest::ExpectDrawingPixels(copied);
+
+  Renderer("Button").SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+  const engine::Image changed = Draw();
+  EXPECT_TRUE(Near(changed.PixelAt(195, 65), Hex(0xE80000))) << rendertest::Describe(changed.PixelAt(195, 65));
+  engine::Image settled;
+  for (int i = 0; i < 4; ++i) settled = Draw();
+  EXPECT_EQ(settled.rgba, changed.rgba);
 }
 
 TEST_F(DrawingTest, ASpriteOfPixelsInMemoryIsDrawnLikeAPictureFromAFile) {

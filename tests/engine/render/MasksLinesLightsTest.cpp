@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/SoftwareDrawnWorld.h"
 
 namespace {
 
@@ -19,19 +20,9 @@ using rendertest::Near;
 constexpr unsigned kMaskTestClear = 0x203040;
 constexpr unsigned kMaskTestBlue = 0x3060C0;
 
-class MasksLinesLightsTest : public ::testing::Test {
+class MasksLinesLightsTest : public ::testing::Test, protected testsupport::SoftwareDrawnWorld {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(backend.DrawInSoftware(320, 240, error)) << error;
-    scene.world.SetBackend(&backend);
-    ASSERT_TRUE(scene.world.LoadSceneNow("Drawing"));
-  }
-  engine::Image Draw() {
-    scene.world.Step();
-    return backend.Target()->Capture();
-  }
-  engine::SpriteRenderer& Renderer(const std::string& name) { return *scene.world.Find(name)->GetComponent<engine::SpriteRenderer>(); }
+  void SetUp() override { Start(); }
   // A mask of 0.2 × 0.2 units over the blue panel's own part: pixels 170 to 190 across, 150 to 170 up.
   engine::SpriteMask& AddMask() {
     engine::SceneObject* object = scene.world.CreateObject("Mask");
@@ -40,9 +31,6 @@ class MasksLinesLightsTest : public ::testing::Test {
     mask->SetSize({0.2f, 0.2f});
     return *mask;
   }
-
-  engine::HeadlessBackend backend;
-  rendertest::DrawingScene scene;
 };
 
 TEST_F(MasksLinesLightsTest, ASpriteIsDrawnInsideOrOutsideTheMasksAsItsInteractionSays) {

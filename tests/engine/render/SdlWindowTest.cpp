@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/DrawingFixture.h"
 #include "engine/render/Screen.h"
+#include "support/SoftwareDrawnWorld.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -18,14 +19,9 @@ bool HaveDisplay() {
 }
 
 engine::Image DrawHeadless() {
-  rendertest::DrawingScene scene;
-  engine::HeadlessBackend backend;
-  std::string error;
-  EXPECT_TRUE(backend.DrawInSoftware(320, 240, error)) << error;
-  scene.world.SetBackend(&backend);
-  EXPECT_TRUE(scene.world.LoadSceneNow("Drawing"));
-  scene.world.Step();
-  return backend.Target()->Capture();
+  testsupport::SoftwareDrawnWorld drawn;
+  drawn.Start();
+  return drawn.Draw();
 }
 
 TEST(SdlWindowTest, DrawsTheFixtureSceneAsTheSoftwareRendererDoes) {

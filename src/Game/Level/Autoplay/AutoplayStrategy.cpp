@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Level/Creatures/ChessPawn.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/KestraLevelConfig.h"
 #include "Game/Level/LevelGoal.h"
@@ -151,13 +152,24 @@ bool PullsToPrize(const Object& object, const Task& task, const Resource* prize)
   return lever && lever->winResource == prize && lever->cycleLeverTask == &task;
 }
 
+// A chess pawn whose march ends by setting an object the goal waits for to the goal's state:
+// moving it on brings that state nearer, though the pawn itself is not what the goal reads.
+bool PawnMarchesToState(const LevelObjectStateTrigger& goal, const Object& object) {
+  const auto* pawn = object.GetSceneObject().GetComponent<Level::Creatures::ChessPawn>();
+  if (!pawn || pawn->Remaining() == 0) return false;
+  const Object* target = pawn->targetObject.Get();
+  return target && About(goal, *target) && goal.TargetLevelObjectState().Contains(pawn->targetState) &&
+         !goal.TargetLevelObjectState().Contains(target->CurrentStateName());
+}
+
 // Whether ordering the task on the object, in the object's current state, advances the goal.
 bool Serves(const BaseTrigger* goal, Object& object, const Task& task) {
   if (const auto* counted = dynamic_cast<const TaskTrigger*>(goal)) {
     return counted->ContainsTask(&task) && About(*counted, object);
   }
   if (const auto* state = dynamic_cast<const LevelObjectStateTrigger*>(goal)) {
-    return About(*state, object) && !state->TargetLevelObjectState().Contains(object.CurrentStateName());
+    return (About(*state, object) && !state->TargetLevelObjectState().Contains(object.CurrentStateName())) ||
+           PawnMarchesToState(*state, object);
   }
   if (const auto* goods = dynamic_cast<const ResourceValueTrigger*>(goal)) {
     return WantsMore(*goods) && (Yields(object, object.CurrentStateName(), goods->Resource()) || TurnsToPrize(object, goods->Resource()) ||

@@ -26,7 +26,8 @@ struct AutoplayOrder {
 // busy object, on an object a worker can reach from the camp) and are worth it, best first:
 //   1. clearing an obstacle that blocks a road (it opens a path);
 //   2. a task that serves an unfinished goal: a counted task of a task goal, any task on an object a
-//      state goal waits for, work that yields the goods a resource goal counts;
+//      state goal waits for (or on a chess pawn whose march ends by setting it so), work that yields
+//      the goods a resource goal counts;
 //   3. a task on an object that will offer such a task in a later state;
 //   4. work that yields goods an order of 2 or 3 lacks, on a reachable object, after the goods on their
 //      way home (in backpacks, or handed out by queued work); a task on an object offering several

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/Level/ActivePlayer.h"
-#include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "Vantor/Game/LevelObject/Components/Runner/RunnerComponent.h"
@@ -26,7 +25,6 @@
 
 namespace Level::Creatures {
 
-using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Bonuses::BonusEvent;
 using ::Vantor::Game::Bonuses::BonusEventType;
 using ::Vantor::Game::LevelObject::LevelObject;
@@ -47,22 +45,14 @@ void BeholderTarget::Describe(engine::TypeDescription<BeholderTarget>& d) {
   d.Optional("stonePrefab", &BeholderTarget::stonePrefab);
 }
 
-void BeholderTarget::OnEnabled() {
-  if (_listening) return;
-  EventManager::Instance()->AddEventListener<BonusEvent, &BeholderTarget::OnBonusEvent>(this);
-  _listening = true;
-}
+void BeholderTarget::OnEnabled() { _bonuses.Listen(this, &BeholderTarget::OnBonusEvent); }
 
 void BeholderTarget::OnFirstFrame() {
   isWorker = GetSceneObject().GetComponent<::Vantor::Game::LevelObject::Components::Runner::RunnerComponent>() != nullptr;
   isLuckyShield = ActivePlayerFlag(LUCKY_SHIELD);
 }
 
-void BeholderTarget::OnDestroyed() {
-  if (!_listening) return;
-  _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &BeholderTarget::OnBonusEvent>(this);
-}
+void BeholderTarget::OnDestroyed() { _bonuses.Stop(); }
 
 void BeholderTarget::OnBonusEvent(const BonusEvent& event) {
   if (shieldBonus && event.Target() == shieldBonus) isShield = event.EventSubtype() == BonusEventType::Activated;

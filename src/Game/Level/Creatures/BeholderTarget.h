@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Vantor/Common/Events/EventSubscription.h"
+#include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Callbacks.h"
 #include "engine/Ref.h"
@@ -15,8 +17,7 @@ class TypeDescription;
 }  // namespace engine
 namespace Vantor::Game::Bonuses {
 class Bonus;
-class BonusEvent;
-}  // namespace Vantor::Game::Bonuses
+}
 
 namespace Level::Creatures {
 
@@ -62,7 +63,7 @@ class BeholderTarget : public engine::Behaviour {
   void OnBonusEvent(const ::Vantor::Game::Bonuses::BonusEvent& event);
   void CancelWork();
 
-  bool _listening = false;
+  ::Vantor::Common::Events::EventSubscription<::Vantor::Game::Bonuses::BonusEvent> _bonuses;
 };
 
 }  // namespace Level::Creatures

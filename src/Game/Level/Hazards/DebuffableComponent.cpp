@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "Vantor/Game/LevelObject/LevelObject.h"
@@ -13,7 +12,6 @@
 
 namespace Level::Hazards {
 
-using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Bonuses::BonusEvent;
 using ::Vantor::Game::Bonuses::BonusEventType;
 using ::Vantor::Game::LevelObject::LevelObject;
@@ -29,21 +27,15 @@ void DebuffableComponent::Describe(engine::TypeDescription<DebuffableComponent>&
 }
 
 void DebuffableComponent::OnFirstFrame() {
-  auto* bus = EventManager::Instance();
-  bus->AddEventListener<BonusEvent, &DebuffableComponent::OnBonusEvent>(this);
-  bus->AddEventListener<LevelObjectEvent, &DebuffableComponent::OnLevelObjectEvent>(this);
-  _listening = true;
+  _bonuses.Listen(this, &DebuffableComponent::OnBonusEvent);
+  _stateChanges.Listen(this, &DebuffableComponent::OnLevelObjectEvent);
   Refresh(moveParticle.Get(), moveSpeed);
   Refresh(workParticle.Get(), workSpeed);
 }
 
 void DebuffableComponent::OnDestroyed() {
-  if (!_listening) return;
-  _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<BonusEvent, &DebuffableComponent::OnBonusEvent>(this);
-    bus->RemoveEventListener<LevelObjectEvent, &DebuffableComponent::OnLevelObjectEvent>(this);
-  }
+  _bonuses.Stop();
+  _stateChanges.Stop();
 }
 
 void DebuffableComponent::OnBonusEvent(const BonusEvent& event) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Vantor/Common/Events/EventSubscription.h"
+#include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "Vantor/Game/LevelObject/LevelObjectEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -14,8 +16,7 @@ class TypeDescription;
 }  // namespace engine
 namespace Vantor::Game::Bonuses {
 class Bonus;
-class BonusEvent;
-}  // namespace Vantor::Game::Bonuses
+}
 
 namespace Level::Hazards {
 
@@ -46,7 +47,8 @@ class DebuffableComponent : public engine::Behaviour {
   void OnLevelObjectEvent(const ::Vantor::Game::LevelObject::LevelObjectEvent& event);
   void Refresh(engine::SceneObject* particle, SpeedMode mode) const;
 
-  bool _listening = false;
+  ::Vantor::Common::Events::EventSubscription<::Vantor::Game::Bonuses::BonusEvent> _bonuses;
+  ::Vantor::Common::Events::EventSubscription<::Vantor::Game::LevelObject::LevelObjectEvent> _stateChanges;
 };
 
 }  // namespace Level::Hazards

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "Vantor/Game/Bonuses/LevelObjectBonuses/Speed/ResourceValueProducerSpeedBonus.h"
@@ -15,7 +14,6 @@
 
 namespace Level::Hazards {
 
-using ::Vantor::Common::Events::EventManager;
 using ::Vantor::Game::Bonuses::BonusEvent;
 using ::Vantor::Game::Bonuses::BonusEventType;
 using ::Vantor::Game::Bonuses::LevelObjectBonuses::Speed::ResourceValueProducerSpeedBonus;
@@ -29,15 +27,10 @@ void DebuffableProductionBuilding::Describe(engine::TypeDescription<DebuffablePr
 
 void DebuffableProductionBuilding::OnFirstFrame() {
   objectProducer = engine::Ref<ObjectProducerComponent>(GetSceneObject().GetComponent<ObjectProducerComponent>());
-  EventManager::Instance()->AddEventListener<BonusEvent, &DebuffableProductionBuilding::OnBonusEvent>(this);
-  _listening = true;
+  _bonuses.Listen(this, &DebuffableProductionBuilding::OnBonusEvent);
 }
 
-void DebuffableProductionBuilding::OnDestroyed() {
-  if (!_listening) return;
-  _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &DebuffableProductionBuilding::OnBonusEvent>(this);
-}
+void DebuffableProductionBuilding::OnDestroyed() { _bonuses.Stop(); }
 
 bool DebuffableProductionBuilding::DebuffActive() const {
   const auto* level = ::Vantor::Game::Level::Level::ExistingInstance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vantor/Common/Events/EventSubscription.h"
+#include "Vantor/Game/Bonuses/BonusEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -11,8 +13,7 @@ class TypeDescription;
 }  // namespace engine
 namespace Vantor::Game::Bonuses {
 class Bonus;
-class BonusEvent;
-}  // namespace Vantor::Game::Bonuses
+}
 namespace Vantor::Game::LevelObject::Components::Producer::ObjectProducer {
 class ObjectProducerComponent;
 }
@@ -40,7 +41,7 @@ class DebuffableProductionBuilding : public engine::Behaviour {
   engine::Routine HoldProgress(float progress);
 
   engine::RoutineHandle _holding;
-  bool _listening = false;
+  ::Vantor::Common::Events::EventSubscription<::Vantor::Game::Bonuses::BonusEvent> _bonuses;
 };
 
 }  // namespace Level::Hazards

@@ -2,21 +2,15 @@
 
 #include <vector>
 
+#include "Game/Level/Hazards/HazardUnitLink.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
 namespace engine {
-class Animator;
 class Collider2D;
 template <class T>
 class TypeDescription;
 }  // namespace engine
-namespace Vantor::Game::Bonuses {
-class BonusEvent;
-}
-namespace Vantor::Game::NavGraph {
-class NavGraphAgent;
-}
 
 namespace Level::Hazards {
 
@@ -59,9 +53,7 @@ class PortalableUnit : public engine::Behaviour {
   void OnBonusEvent(const ::Vantor::Game::Bonuses::BonusEvent& event);
 
   UnitState state = UnitState::Normal;
-  engine::Ref<::Vantor::Game::NavGraph::NavGraphAgent> _agent;
-  engine::Ref<engine::Animator> _animator;
-  bool _listening = false;
+  HazardUnitLink _unit;
 };
 
 }  // namespace Level::Hazards

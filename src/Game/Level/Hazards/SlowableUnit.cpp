@@ -11,9 +11,7 @@
 #include "Vantor/Game/NavGraph/NavGraphAgent.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/content/Registration.h"
 #include "engine/content/TypeDescription.h"
 
@@ -25,12 +23,7 @@ using ::Vantor::Game::Bonuses::BonusEventType;
 using ::Vantor::Game::Bonuses::LevelObjectBonuses::Speed::RunnerSpeedBonus;
 using ::Vantor::Game::NavGraph::NavGraphAgent;
 
-SlowableUnit* SlowableUnit::Of(engine::Collider2D& collider) {
-  engine::SceneObject& object = collider.GetSceneObject();
-  if (auto* unit = object.GetComponent<SlowableUnit>()) return unit;
-  engine::Transform* parent = object.GetTransform().Parent();
-  return parent ? parent->GetSceneObject().GetComponent<SlowableUnit>() : nullptr;
-}
+SlowableUnit* SlowableUnit::Of(engine::Collider2D& collider) { return HazardUnitLink::UnitOf<SlowableUnit>(collider); }
 
 void SlowableUnit::Describe(engine::TypeDescription<SlowableUnit>& d) {
   d.Optional("minSpeed", &SlowableUnit::minSpeed);
@@ -45,27 +38,20 @@ void SlowableUnit::OnFirstFrame() {
     return;
   }
   isLuckyGum = ActivePlayerFlag(LUCKY_BUBBLE_GUM);
-  _agent = engine::Ref<NavGraphAgent>(GetSceneObject().GetComponent<NavGraphAgent>());
-  _animator = engine::Ref<engine::Animator>(GetSceneObject().GetComponent<engine::Animator>());
-  normalSpeed = _agent ? _agent->Speed() : 0.0f;
+  normalSpeed = _unit.Start(*this, &SlowableUnit::OnBonusEvent);
   boostedSpeed = 0.0f;
-  EventManager::Instance()->AddEventListener<BonusEvent, &SlowableUnit::OnBonusEvent>(this);
-  _listening = true;
 }
 
-void SlowableUnit::OnDestroyed() {
-  if (!_listening) return;
-  _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &SlowableUnit::OnBonusEvent>(this);
-}
+void SlowableUnit::OnDestroyed() { _unit.Stop(); }
 
 void SlowableUnit::Play(const char* animatorState) {
-  if (_animator) _animator->Play(animatorState);
+  if (engine::Animator* animator = _unit.Animator()) animator->Play(animatorState);
 }
 
 void SlowableUnit::Enter() {
   EventManager::Instance()->DispatchEvent(DruidEvent(DruidEventType::Fire, nullptr));
-  if (_immune || !_agent) return;
+  NavGraphAgent* agent = _unit.Agent();
+  if (_immune || !agent) return;
   if (isLuckyGum && engine::Random::Range(0, 100) < luckyChance) {
     engine::Log::Message("LuckyGum");
     return;
@@ -73,23 +59,24 @@ void SlowableUnit::Enter() {
   if (isShield) return;
   Play("Slow");
   if (state == UnitState::Boosted) {
-    boostedSpeed = _agent->Speed();
-    _agent->SetSpeed(std::min(minSpeed, _agent->SpeedBonus * _agent->Speed()));
+    boostedSpeed = agent->Speed();
+    agent->SetSpeed(std::min(minSpeed, agent->SpeedBonus * agent->Speed()));
     state = UnitState::BoostedInPortal;
   } else if (state == UnitState::Normal) {
-    _agent->SetSpeed(minSpeed);
+    agent->SetSpeed(minSpeed);
     state = UnitState::InPortal;
   }
 }
 
 void SlowableUnit::Exit() {
-  if (_immune || !_agent) return;
+  NavGraphAgent* agent = _unit.Agent();
+  if (_immune || !agent) return;
   Play("Run");
   if (state == UnitState::BoostedInPortal) {
-    _agent->SetSpeed(boostedSpeed);
+    agent->SetSpeed(boostedSpeed);
     state = UnitState::Boosted;
   } else if (state == UnitState::InPortal) {
-    _agent->SetSpeed(normalSpeed);
+    agent->SetSpeed(normalSpeed);
     state = UnitState::Normal;
   }
 }
@@ -99,7 +86,7 @@ void SlowableUnit::OnBonusEvent(const BonusEvent& event) {
   if (shieldBonus && event.Target() == shieldBonus) isShield = activated;
   if (!dynamic_cast<RunnerSpeedBonus*>(event.Target())) return;
   state = PortalableUnit::AfterRunnerBonus(state, activated);
-  if (activated && boostedSpeed == 0.0f && _agent) boostedSpeed = _agent->Speed();
+  if (activated && boostedSpeed == 0.0f && _unit.Agent()) boostedSpeed = _unit.Agent()->Speed();
 }
 
 }  // namespace Level::Hazards

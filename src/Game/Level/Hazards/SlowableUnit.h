@@ -5,7 +5,6 @@
 #include "engine/Ref.h"
 
 namespace engine {
-class Animator;
 class Collider2D;
 template <class T>
 class TypeDescription;
@@ -14,9 +13,6 @@ namespace Vantor::Game::Bonuses {
 class Bonus;
 class BonusEvent;
 }  // namespace Vantor::Game::Bonuses
-namespace Vantor::Game::NavGraph {
-class NavGraphAgent;
-}
 
 namespace Level::Hazards {
 
@@ -59,10 +55,8 @@ class SlowableUnit : public engine::Behaviour {
   void Play(const char* state);
 
   UnitState state = UnitState::Normal;
-  engine::Ref<::Vantor::Game::NavGraph::NavGraphAgent> _agent;
-  engine::Ref<engine::Animator> _animator;
+  HazardUnitLink _unit;
   bool _immune = false;
-  bool _listening = false;
 };
 
 }  // namespace Level::Hazards

@@ -68,6 +68,13 @@ engine::Routine SpriteFadeEffect::UpdateEffect() {
       old.a = 1.0f - _transitionProgress;
       effect->SetColor(old);
     } else if (!changed) {
+      // The fade is over: the last frame below full progress left the new picture a little
+      // see-through, which nothing else would undo.
+      if (effect->GetSceneObject().ActiveSelf() && original->GetColor().a < 1.0f) {
+        engine::Color shown = original->GetColor();
+        shown.a = 1.0f;
+        original->SetColor(shown);
+      }
       effect->GetSceneObject().SetActive(false);
     }
   }

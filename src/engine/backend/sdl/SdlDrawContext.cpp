@@ -18,6 +18,8 @@ constexpr size_t kMaxTexts = 4096;
 constexpr long long kScaledMinimumPixels = 96 * 96;
 constexpr long long kScaledBudgetPixels = 16LL * 1024 * 1024;
 constexpr long long kScaledUnusedFrames = 120;
+// A kept layer holds at least the camera's clear and one more call: a clear alone is no cheaper copied.
+constexpr size_t kLayerMinimumCalls = 2;
 
 SDL_Color ToSdl(Color c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -86,6 +88,7 @@ SdlDrawContext::~SdlDrawContext() {
     if (font) TTF_CloseFont(font);
   }
   DropScaledCopies(true);
+  DropLayers(true);
 }
 
 size_t SdlDrawContext::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -152,7 +155,11 @@ void SdlDrawContext::BeginFrame() {
   _textureSwitches = 0;
   _lastTexture = nullptr;
   ++_frame;
-  if (_frame % 60 == 0) DropScaledCopies(false);
+  if (_frame % 60 == 0) {
+    DropScaledCopies(false);
+    DropLayers(false);
+  }
+  _recordingLayer = false;
 }
 
 void SdlDrawContext::CountDraw(SDL_Texture* texture) {
@@ -246,10 +253,12 @@ void SdlDrawContext::DrawQuad(SDL_Texture* texture, const Quad& quad, const floa
 }
 
 void SdlDrawContext::DrawSprite(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  if (_recordingLayer) return _recording.Sprite(sprite, quad, tint, uv, false);
   DrawSpriteAs(sprite, quad, tint, uv, false);
 }
 
 void SdlDrawContext::DrawSpriteAdded(const Sprite& sprite, const Quad& quad, Color tint, Rect uv) {
+  if (_recordingLayer) return _recording.Sprite(sprite, quad, tint, uv, true);
   DrawSpriteAs(sprite, quad, tint, uv, true);
 }
 
@@ -307,6 +316,7 @@ bool SdlDrawContext::DrawUpright(const Texture& texture, const Quad& quad, Rect 
 }
 
 void SdlDrawContext::FillQuad(const Quad& quad, Color color) {
+  if (_recordingLayer) return _recording.Fill(quad, color);
   const bool upright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
                        quad[1].x == quad[2].x;
   if (!upright) {
@@ -434,6 +444,7 @@ const SdlDrawContext::Texture* SdlDrawContext::TextOf(const std::string& utf8, c
 void SdlDrawContext::DrawText(const std::string& utf8, const Font& font, int pixelSize, bool bold, Vector2 topLeft,
                               Color color) {
   if (utf8.empty() || pixelSize <= 0) return;
+  if (_recordingLayer) return _recording.Text(utf8, font, pixelSize, bold, topLeft, color);
   const Texture* text = TextOf(utf8, font, pixelSize, bold);
   if (!text) return;
   const SDL_Color tint = ToSdl(color);
@@ -446,11 +457,13 @@ void SdlDrawContext::DrawText(const std::string& utf8, const Font& font, int pix
 }
 
 void SdlDrawContext::PushClip(Rect rect) {
+  if (_recordingLayer) return _recording.PushClip(rect);
   _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
   ApplyClip();
 }
 
 void SdlDrawContext::PopClip() {
+  if (_recordingLayer) return _recording.PopClip();
   if (!_clips.empty()) _clips.pop_back();
   ApplyClip();
 }
@@ -467,12 +480,102 @@ void SdlDrawContext::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &outside);
     return;
   }
+  const SDL_Rect clip = ClipArea(r);
+  SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+SDL_Rect SdlDrawContext::ClipArea(const Rect& r) const {
   const int x0 = static_cast<int>(std::floor(r.x));
   const int x1 = static_cast<int>(std::ceil(r.x + r.width));
   const int top = static_cast<int>(std::floor(static_cast<float>(_height) - (r.y + r.height)));
   const int bottom = static_cast<int>(std::ceil(static_cast<float>(_height) - r.y));
-  const SDL_Rect clip{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-  SDL_RenderSetClipRect(_renderer, &clip);
+  return {x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+}
+
+void SdlDrawContext::BeginLayer(int id) {
+  // Without pictures to draw into there is nothing to keep: everything is drawn as it comes.
+  if (!_targetTextures || _recordingLayer) return;
+  _recordingLayer = true;
+  _layerId = id;
+  _recording.Clear();
+}
+
+void SdlDrawContext::LayerBreak() {
+  if (_recordingLayer) _recording.Break();
+}
+
+void SdlDrawContext::EndLayer() {
+  if (!_recordingLayer) return;
+  _recordingLayer = false;
+  Layer& layer = LayerOf(_layerId);
+  layer.lastFrame = _frame;
+  const size_t same = _recording.SameLeadingCalls(layer.previous);
+  // Kept once the same three frames running, so that an object that moves now and then does not
+  // have the picture drawn anew every time it stops.
+  const size_t steady = _recording.CutAtOrBefore(std::min(same, layer.sameBefore));
+  layer.sameBefore = same;
+  const SDL_Rect area = _clips.empty() ? SDL_Rect{0, 0, _width, _height} : ClipArea(_clips.back());
+  // The picture holds the first `kept` calls of the frame before: still right while those came again.
+  bool kept = layer.picture && layer.kept > 0 && layer.kept <= same && layer.width == _width &&
+              layer.height == _height && SDL_RectEquals(&layer.area, &area);
+  if (steady >= kLayerMinimumCalls && steady > (kept ? layer.kept : 0)) {
+    kept = KeepLayer(layer, steady, area);
+  } else if (!kept) {
+    layer.kept = 0;
+  }
+  size_t from = 0;
+  if (kept) {
+    // The picture's own pixels (opaque: it starts with the camera's clear) over the same place.
+    SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(layer.picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(layer.picture, 255);
+    CountDraw(layer.picture);
+    SDL_RenderCopy(_renderer, layer.picture, &area, &area);
+    from = layer.kept;
+  }
+  _recording.Play(*this, from, _recording.Size());
+  _recording.Swap(layer.previous);
+}
+
+SdlDrawContext::Layer& SdlDrawContext::LayerOf(int id) {
+  for (Layer& layer : _layers) {
+    if (layer.id == id) return layer;
+  }
+  _layers.emplace_back();
+  _layers.back().id = id;
+  return _layers.back();
+}
+
+bool SdlDrawContext::KeepLayer(Layer& layer, size_t calls, const SDL_Rect& area) {
+  layer.kept = 0;
+  if (!layer.picture || layer.width != _width || layer.height != _height) {
+    if (layer.picture) SDL_DestroyTexture(layer.picture);
+    layer.picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    layer.width = _width;
+    layer.height = _height;
+    if (!layer.picture) return false;
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+  if (SDL_SetRenderTarget(_renderer, layer.picture) != 0) return false;
+  ApplyClip();
+  _recording.Play(*this, 0, calls);
+  SDL_SetRenderTarget(_renderer, target);
+  ApplyClip();
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  layer.kept = calls;
+  layer.area = area;
+  return true;
+}
+
+void SdlDrawContext::DropLayers(bool all) {
+  for (auto it = _layers.begin(); it != _layers.end();) {
+    if (all || _frame - it->lastFrame > kScaledUnusedFrames) {
+      if (it->picture) SDL_DestroyTexture(it->picture);
+      it = _layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 SDL_Surface* SdlDrawContext::SpriteSurface(const Sprite& sprite, std::string& error) {

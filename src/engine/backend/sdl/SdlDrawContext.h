@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/SdlImages.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -47,8 +48,29 @@ class SdlDrawContext final : public DrawContext {
                 Color color) override;
   void PushClip(Rect rect) override;
   void PopClip() override;
+  // A camera's drawing is noted down; the leading part of it that came the same in the last three
+  // frames is kept as a picture of the target's size and copied, the rest drawn as it came.
+  void BeginLayer(int id) override;
+  void LayerBreak() override;
+  void EndLayer() override;
 
  private:
+  struct Layer {
+    int id = 0;
+    DrawRecording previous;  // the frame before's drawing
+    size_t sameBefore = 0;   // leading calls the same in the frame before and the one before it
+    size_t kept = 0;         // leading calls of `previous` the picture holds; 0 when it holds none
+    SDL_Texture* picture = nullptr;
+    int width = 0;
+    int height = 0;
+    SDL_Rect area{};  // the part of the target the picture is copied into
+    long long lastFrame = 0;
+  };
+  Layer& LayerOf(int id);
+  // Draws the first `calls` calls of the recording into the layer's picture.
+  bool KeepLayer(Layer& layer, size_t calls, const SDL_Rect& area);
+  void DropLayers(bool all);
+  SDL_Rect ClipArea(const Rect& r) const;
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -112,6 +134,10 @@ class SdlDrawContext final : public DrawContext {
   int _textureSwitches = 0;
   SDL_Texture* _lastTexture = nullptr;
   bool _adding = false;  // the sprite being drawn is added, not blended
+  std::vector<Layer> _layers;
+  DrawRecording _recording;
+  bool _recordingLayer = false;
+  int _layerId = 0;
 };
 
 }  // namespace engine

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/GameLevelWorld.h"
@@ -17,6 +21,7 @@
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
 #include "Vantor/Game/TaskManagement/TaskInQueueEvent.h"
+#include "engine/Files.h"
 #include "engine/World.h"
 #include "engine/content/ContentDatabase.h"
 #include "engine/render/Camera.h"
@@ -48,6 +53,21 @@ std::vector<std::string> ShippedLevels() {
   return levels;
 }
 
+// The same, read from the project file alone: the list of level tests is made in every run of the
+// test program, where loading the whole content would cost each run seconds.
+std::vector<std::string> ProjectLevels() {
+  std::vector<std::string> levels;
+  const std::optional<std::string> text = engine::Files::ReadAll(ShippedContent() / "project.json");
+  if (!text) return levels;
+  const nlohmann::json project = nlohmann::json::parse(*text, nullptr, false, true);
+  if (!project.is_object() || !project.contains("scenes")) return levels;
+  for (const auto& entry : project["scenes"]) {
+    const std::string scene = entry.value("name", "");
+    if (scene.rfind("Level ", 0) == 0 || scene.find("Bonus") != std::string::npos) levels.push_back(scene);
+  }
+  return levels;
+}
+
 // Counts the tasks queued while it lives: the bot's clicks must reach the task manager.
 struct QueuedTasks {
   QueuedTasks() { EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &QueuedTasks::OnTask); }
@@ -60,28 +80,42 @@ struct QueuedTasks {
   int count = 0;
 };
 
-TEST(AutoplayBotTest, WinsEveryShippedLevelWithinItsOneStarTimeByClicking) {
-  const std::vector<std::string> levels = ShippedLevels();
-  ASSERT_FALSE(levels.empty());
-  for (const std::string& scene : levels) {
-    SCOPED_TRACE(scene);
-    gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
-    ASSERT_TRUE(run.loaded);
-    ASSERT_TRUE(run.world.LoadSceneNow(scene));
-    QueuedTasks queued;
-    auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
-    for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
-    ASSERT_TRUE(bot->Finished()) << bot->Status();
-    Level::KestraLevel* level = run.GameLevel();
-    ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(level->Complete());
-    ASSERT_EQ(bot->Results().size(), 1u);
-    EXPECT_GE(bot->Results().front().stars, 1);
-    EXPECT_LE(bot->Results().front().levelTime, level->GameConfig()->OneStarTime());
-    EXPECT_GT(queued.count, 0);
-    // The result is the player's.
-    EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete());
-  }
+// One test a level, so that the levels spread over the test runner's processes.
+class AutoplayBotLevelTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AutoplayBotLevelTest, WinsTheShippedLevelWithinItsOneStarTimeByClicking) {
+  const std::string& scene = GetParam();
+  gameleveltest::GameLevelWorld run(ShippedContent(), kNormal, kFrameSeconds);
+  ASSERT_TRUE(run.loaded);
+  ASSERT_TRUE(run.world.LoadSceneNow(scene));
+  QueuedTasks queued;
+  auto* bot = run.world.CreateObject("Autoplay")->AddComponent<AutoplayBot>();
+  for (int frame = 0; frame < kFrameLimit && !bot->Finished(); ++frame) run.world.Step();
+  ASSERT_TRUE(bot->Finished()) << bot->Status();
+  Level::KestraLevel* level = run.GameLevel();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->Complete());
+  ASSERT_EQ(bot->Results().size(), 1u);
+  EXPECT_GE(bot->Results().front().stars, 1);
+  EXPECT_LE(bot->Results().front().levelTime, level->GameConfig()->OneStarTime());
+  EXPECT_GT(queued.count, 0);
+  // The result is the player's.
+  EXPECT_TRUE(run.Player()->GetLevelResult(scene).Complete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, AutoplayBotLevelTest, ::testing::ValuesIn(ProjectLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           }
+                           return name;
+                         });
+
+// Every level of the project is one of the tests above, and the database lists the same levels.
+TEST(AutoplayBotTest, TheLevelTestsCoverEveryLevelOfTheProject) {
+  EXPECT_EQ(ProjectLevels(), ShippedLevels());
+  EXPECT_FALSE(ProjectLevels().empty());
 }
 
 TEST(AutoplayBotTest, DragsTheViewTowardsAnObjectBeyondThePicture) {

@@ -1,9 +1,11 @@
 // The shipped bonus bar in shipped levels: which buttons the worn equipment shows, the cooling,
-// ready and running phases of a button, and the abilities applied when the level opens.
+// ready and running phases of a button, and the abilities applied when the level opens; the magic
+// power and its spark, the orchards' sun, the bonus task and the quest that counts bonuses used.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +15,18 @@
 #include "Game/Level/Bonuses/BonusCooldownDecreaseComponent.h"
 #include "Game/Level/Bonuses/BonusButtonEvent.h"
 #include "Game/Level/Bonuses/BonusesController.h"
+#include "Game/Level/BonusTaskGoal.h"
+#include "Game/Level/LevelGoalUI.h"
+#include "Game/Meta/QuestTable.h"
+#include "Vantor/Common/Localization/LocalizationManager.h"
+#include "Vantor/Common/UI/LocalizedText.h"
+#include "Vantor/Game/LevelObject/Components/Producer/ObjectProducer/ObjectProducerComponent.h"
+#include "engine/animation/Animator.h"
 #include "Game/Level/GameLevelWorld.h"
+#include "Game/Level/StoryWorld.h"
+#include "Game/Level/Tutorial/Tutorial.h"
+#include "Game/Level/Tutorial/TutorialUI.h"
+#include "Game/Level/Dialogs/DialogsUI.h"
 #include "Game/Level/KestraLevel.h"
 #include "Vantor/Common/Events/EventManager.h"
 #include "Vantor/Game/Bonuses/Bonus.h"
@@ -26,6 +39,7 @@
 #include "Vantor/Game/TaskManagement/TaskManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "support/SceneLookups.h"
 #include "support/level/LevelTestWorld.h"
@@ -358,6 +372,20 @@ TEST(BonusActivatorTest, TheBuildersQuestStagePicksTheBuildersDrill) {
   }
 }
 
+// The drill names the builder's template, itself the porter's with the builder's own tags: it
+// drills the builders and only them.
+TEST(BonusActivatorTest, TheBuildersDrillAffectsTheBuildersNotThePorters) {
+  BonusBarRun bar("Level 1", {{"quest_buildersstate", 1}});
+  ASSERT_TRUE(bar.built);
+  auto* drill = bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::LevelObjectBonuses::LevelObjectBonus>().front();
+  auto* builder = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Builder");
+  auto* porter = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Porter");
+  ASSERT_NE(builder, nullptr);
+  ASSERT_NE(porter, nullptr);
+  EXPECT_TRUE(drill->IsLevelObjectAffected(builder));
+  EXPECT_FALSE(drill->IsLevelObjectAffected(porter));
+}
+
 // With "LuckySpawn" the granary of Level 16 sets down a sack of twice the food instead of a basket,
 // and waits for the sack to be fetched before it sets down the next.
 TEST(BonusSpawnTest, TheLuckyGranarySetsDownASackAndWaitsForIt) {
@@ -413,6 +441,212 @@ TEST(BonusCooldownDecreaseComponentTest, TheOraclesPortersBringTheButtonsNearerW
   }
   ASSERT_EQ(gifts.count, 1);
   EXPECT_NEAR(slow->CurrentCooldown() - before, 2.0f + 0.05f, 0.06f);
+}
+
+// The magic helmet's power in the bar: the orb and its spark appear with it, the hint opens the
+// first time only, and the spark spends the power on a spell that makes the helpers work faster.
+struct MagicPowerCase {
+  std::map<std::string, float> counters;
+  bool shown;
+  bool hint;
+};
+
+class MagicPowerShownTest : public ::testing::TestWithParam<MagicPowerCase> {};
+
+TEST_P(MagicPowerShownTest, TheOrbAppearsWithTheMagicPowerAndItsHintOnlyTheFirstTime) {
+  const MagicPowerCase& c = GetParam();
+  BonusBarRun bar("Level 1", c.counters);
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(1);
+  EXPECT_EQ(testsupport::FindAny(bar.run.world, "MagicOrb")->ActiveInHierarchy(), c.shown);
+  EXPECT_EQ(testsupport::FindAny(bar.run.world, "BonusMagicSpark")->ActiveInHierarchy(), c.shown);
+  EXPECT_EQ(testsupport::FindAny(bar.run.world, "MagicHint")->ActiveInHierarchy(), c.hint);
+  if (c.hint) {
+    EXPECT_FLOAT_EQ(bar.run.Player()->GetPersistentResourceCount("MagicPowerHint"), 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MagicPowerShownTest,
+    ::testing::Values(MagicPowerCase{{}, false, false},
+                      MagicPowerCase{{{"MagicPowerPassive", 1}, {"tutorial", 1}}, true, true},
+                      MagicPowerCase{{{"MagicPowerPassive", 1}, {"tutorial", 1}, {"MagicPowerHint", 1}}, true, false},
+                      // With the tutorials off the hint waits for them.
+                      MagicPowerCase{{{"MagicPowerPassive", 1}, {"tutorial", 0}}, true, false}));
+
+TEST(MagicPowerTest, TheSparkSpendsTheMagicPowerOnDoubleSpeedWorkAndWithoutItStaysReady) {
+  BonusBarRun bar("Level 1", {{"MagicPowerPassive", 1}, {"tutorial", 1}});
+  ASSERT_TRUE(bar.built);
+  const auto* magic = bar.run.database.Find<Vantor::Game::Resources::Resource>("resources/MagicPower");
+  auto* spark = testsupport::ComponentOnAny<BonusButton>(bar.run.world, "BonusMagicSpark");
+  ASSERT_NE(spark, nullptr);
+  bar.UntilStarted();
+  bar.Seconds(3.1);
+  ASSERT_TRUE(spark->Ready());
+  spark->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+  EXPECT_TRUE(spark->BonusActive());
+  EXPECT_FLOAT_EQ(bar.GameLevel().GetResourceCount(magic), 0.0f);
+  EXPECT_FALSE(testsupport::FindAny(bar.run.world, "MagicOrb")->ActiveInHierarchy());
+  EXPECT_FALSE(testsupport::FindAny(bar.run.world, "MagicHint")->ActiveInHierarchy());
+  EXPECT_EQ(BonusBarActiveNames(bar), (std::vector<std::string>{"MagicSpark"}));
+  auto* spell = bar.GameLevel().GetBonuses<Vantor::Game::Bonuses::LevelObjectBonuses::LevelObjectBonus>().front();
+  auto* builder = testsupport::ComponentOnAny<Vantor::Game::LevelObject::LevelObject>(bar.run.world, "Builder");
+  ASSERT_NE(builder, nullptr);
+  EXPECT_TRUE(spell->IsLevelObjectAffected(builder));
+  bar.Seconds(15.2);
+  EXPECT_TRUE(BonusBarActiveNames(bar).empty());
+  bar.Seconds(3.1);
+  ASSERT_TRUE(spark->Ready());
+  // Nothing left to spend: the press changes nothing.
+  spark->Activate();
+  EXPECT_TRUE(spark->Ready());
+  EXPECT_TRUE(BonusBarActiveNames(bar).empty());
+}
+
+// Level 10 shows every player the orchards' sun; while it shines the olive tree bears twice as fast.
+TEST(ObjectProducerSpeedBonusTest, TheOrchardsSunOfLevel10DoublesTheOliveTreesSpeed) {
+  BonusBarRun bar("Level 10", {});
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(1);
+  auto* sun = testsupport::ComponentOnAny<BonusButton>(bar.run.world, "BonusRipening");
+  ASSERT_NE(sun, nullptr);
+  EXPECT_TRUE(sun->GetSceneObject().ActiveInHierarchy());
+  auto* tree = testsupport::ComponentOnAny<Vantor::Game::LevelObject::Components::Producer::ObjectProducer::ObjectProducerComponent>(
+      bar.run.world, "Olive tree");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FLOAT_EQ(tree->SpeedModifier(), 1.0f);
+  sun->Bonus()->Activate();
+  EXPECT_FLOAT_EQ(tree->SpeedModifier(), 2.0f);
+  sun->Bonus()->Deactivate();
+  EXPECT_FLOAT_EQ(tree->SpeedModifier(), 1.0f);
+}
+
+// Level 5's bonus task is turning back time: its scroll shows the task, and the first rewind pays
+// the reward once and unfolds the scroll.
+TEST(BonusTaskGoalTest, TurningBackTimeInLevel5ReachesTheBonusTaskAndPaysOnce) {
+  BonusBarRun bar("Level 5", {{"Money", 10}});
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(1);
+  auto* task = testsupport::ComponentOnAny<Level::BonusTaskGoal>(bar.run.world, "BonusTask");
+  ASSERT_NE(task, nullptr);
+  EXPECT_TRUE(task->GetSceneObject().ActiveInHierarchy());
+  auto* line = testsupport::ComponentOnAny<Level::LevelGoalUI>(bar.run.world, "BonusTaskLine");
+  ASSERT_NE(line, nullptr);
+  bar.UntilStarted();
+  BonusButton* rewind = bar.Button("Rewind");
+  for (int use = 0; use < 2; ++use) {
+    bar.Seconds(1.1);  // a rewind runs for a second
+    BonusButton::Decrease.Raise(1000.0f, rewind->Bonus());
+    bar.run.Frames(1);
+    ASSERT_TRUE(rewind->Ready()) << use;
+    rewind->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+    bar.run.Frames(2);
+  }
+  EXPECT_TRUE(task->Condition()->IsComplete());
+  EXPECT_EQ(line->Text(), Vantor::Common::Localization::LocalizationManager::GetString("campaign_bonus_task_l5_rewind"));
+  EXPECT_TRUE(task->Rewarded());
+  EXPECT_FLOAT_EQ(bar.run.Player()->GetPersistentResourceCount("Money"), 50.0f);
+  const auto* animator = task->GetSceneObject().GetComponent<engine::Animator>();
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
+}
+
+TEST(BonusTaskGoalTest, ALevelWithoutABonusTaskHidesTheScroll) {
+  BonusBarRun bar("Level 1", {});
+  ASSERT_TRUE(bar.built);
+  bar.run.Frames(2);
+  EXPECT_FALSE(testsupport::FindAny(bar.run.world, "BonusTask")->ActiveSelf());
+}
+
+// The shrine of sparks counts the bar's bonuses used, not the abilities in force from the start.
+TEST(QuestControllerBonusesTest, EveryBonusOfTheBarUsedCountsForTheShrineOfSparks) {
+  BonusBarRun bar("Level 3", {{"RunSpeed_150", 1}});
+  ASSERT_TRUE(bar.built);
+  const auto* shrine = bar.run.database.Find<Meta::QuestTable>("meta/QuestShrine");
+  ASSERT_NE(shrine, nullptr);
+  bar.UntilStarted();
+  EXPECT_EQ(shrine->GetCount(), 0);
+  BonusButton* slow = bar.Button("SlowTime");
+  BonusButton::Decrease.Raise(1000.0f, slow->Bonus());
+  bar.run.Frames(1);
+  slow->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+  EXPECT_EQ(shrine->GetCount(), 1);
+}
+
+// A level loaded on its own opens before the game's language is read, which the splash does in
+// the running game: the fixed texts are looked up again, as they stand after the splash.
+void BonusBarStoryTexts(storytest::StoryWorld& game) {
+  for (auto* text : game.world.FindObjectsOfType<Vantor::Common::UI::LocalizedText>()) text->UpdateText();
+}
+
+// With KESTRA_STORY_SCREENSHOTS naming a folder, the frame is saved there for a person to look at.
+void BonusBarStoryScreenshot(storytest::StoryWorld& game, const std::string& file) {
+  const char* folder = std::getenv("KESTRA_STORY_SCREENSHOTS");
+  BonusBarStoryTexts(game);
+  if (!folder) return;
+  std::string error;
+  EXPECT_TRUE(game.backend.RequestScreenshot(std::filesystem::path(folder) / file, 1, error)) << error;
+  game.Frames(2);
+}
+
+// What the player reads in English: the magic power's hint once the briefing is closed, and the
+// bonus task's line in its unfolded scroll once Level 5's clock has been turned back.
+TEST(MagicPowerTest, ThePlayerReadsTheHintBesideTheOrbAfterTheBriefing) {
+  storytest::StoryWorld game(true);
+  game.Player()->SavePersistentResourceCount("MagicPowerPassive", 1.0f);
+  ASSERT_TRUE(game.Build("Level 9"));
+  game.CloseBriefing();
+  engine::SceneObject* hint = testsupport::FindAny(game.world, "MagicHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->ActiveInHierarchy());
+  BonusBarStoryTexts(game);
+  EXPECT_EQ(hint->GetComponentInChildren<engine::ui::Text>()->GetText(),
+            "Your magic helmet brought you magic power. Click the spark beside it: for 15 seconds all your helpers work twice as fast.");
+  BonusBarStoryScreenshot(game, "hud-magic-power.png");
+}
+
+TEST(BonusTaskGoalTest, TheUnfoldedScrollOfLevel5ReadsTheBonusTask) {
+  storytest::StoryWorld game(false);
+  ASSERT_TRUE(game.Build("Level 5"));
+  game.CloseBriefing();
+  game.Frames(20);
+  BonusButton* rewind = nullptr;
+  for (auto* button : game.world.FindObjectsOfType<BonusButton>()) {
+    if (button->Bonus() && button->Bonus()->Name() == "Rewind") rewind = button;
+  }
+  ASSERT_NE(rewind, nullptr);
+  BonusButton::Decrease.Raise(1000.0f, rewind->Bonus());
+  game.Frames(1);
+  ASSERT_TRUE(rewind->Ready());
+  rewind->GetSceneObject().GetComponent<engine::ui::Button>()->Press();
+  game.Frames(10);
+  auto* line = testsupport::ComponentOnAny<Level::LevelGoalUI>(game.world, "BonusTaskLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->Text(), "Turn back time once");
+  EXPECT_FLOAT_EQ(testsupport::FindAny(game.world, "BonusTaskLine")->GetTransform().Parent()->LocalScale().y, 1.0f);
+  BonusBarStoryScreenshot(game, "hud-bonus-task.png");
+}
+
+// Level 10 teaches the orchards' sun once its story is told: the tutorial's third bonus arrow
+// stands over the sun's button.
+TEST(ObjectProducerSpeedBonusTest, Level10sTutorialPointsAtTheOrchardsSun) {
+  storytest::StoryWorld game(true);
+  ASSERT_TRUE(game.Build("Level 10"));
+  game.CloseBriefing();
+  for (int dialog = 0; dialog < 3 && game.Dialogs()->IsShowing(); ++dialog) {
+    game.Dialogs()->Hide();
+    game.Frames(2);
+  }
+  game.Frames(4);
+  const auto* step = game.Tutorial()->CurrentTutorial();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->Text(), "tutorial_l10_ripening");
+  engine::SceneObject* arrow = testsupport::FindAny(game.world, "ArrowBonus3");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->ActiveInHierarchy());
+  const engine::Rect pointer = engine::ui::RectTransform::Of(*arrow).WorldRect();
+  const engine::Rect sun = engine::ui::RectTransform::Of(*testsupport::FindAny(game.world, "BonusRipening")).WorldRect();
+  EXPECT_NEAR(pointer.x + pointer.width / 2.0f, sun.x + sun.width / 2.0f, 2.0f);
+  EXPECT_GT(pointer.y, sun.y + sun.height - 1.0f);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Level/Briefing.h"
 #include "Game/Level/ContextMenu/ContextMenu.h"
-#include "Game/Level/Dialogs/DialogsUI.h"
 #include "Game/Level/GameLevelWorld.h"
 #include "Game/Level/KestraLevel.h"
 #include "Game/Level/Tooltip.h"
@@ -47,16 +45,7 @@ struct ShippedPlay {
   ShippedPlay() : run(std::filesystem::path(KESTRA_SOURCE_DIR) / "content", kShippedRingNormal, kShippedRingFrameSeconds), world(run.world) {}
 
   // Opens the level and, as a player does, reads its briefing and dialogs before playing.
-  bool Start(const std::string& scene) {
-    if (!run.loaded || !world.LoadSceneNow(scene)) return false;
-    for (int guard = 0; guard < 200 && !Level::Briefing::CurrentWindow(); ++guard) world.Step();
-    if (auto* briefing = world.FindObjectOfType<Level::Briefing>()) briefing->Close();
-    for (int guard = 0; guard < 20; ++guard) world.Step();
-    auto* dialogs = Level::Dialogs::DialogsUI::ExistingInstance();
-    while (dialogs && dialogs->IsShowing()) dialogs->Hide();
-    for (int guard = 0; guard < 200 && !run.GameLevel()->Started(); ++guard) world.Step();
-    return run.GameLevel()->Started();
-  }
+  bool Start(const std::string& scene) { return run.OpenAsPlayer(scene); }
   // The pointer moves to the point in the next frame (and clicks there in the one after).
   void Pointer(engine::Vector2 screen, bool click) {
     engine::InputScript::Step step;

@@ -86,6 +86,7 @@ TEST_P(SpriteEffectsTest, WhileTheFadeRunsTheNewPictureShowsTheProgressAndTheOld
   effect->SetTransitionProgress(1.0f);
   Frames(1);
   EXPECT_FALSE(overlay->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(renderer->GetColor().a, 1.0f);  // the fade over: the new picture opaque
   effect->SetEnabled(false);
   effect->SetTransitionProgress(0.5f);
   Frames(1);
