@@ -27,11 +27,11 @@ using Vantor::Game::TaskManagement::TaskManagerEventType;
 // Notes every task queued while it listens, with the level clock of that moment.
 struct SolverRolloutQueue {
   SolverRolloutQueue() {
-    Vantor::Common::Events::EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &SolverRolloutQueue::OnTask);
+    Vantor::Common::Events::EventManager::Instance()->AddEventListener<TaskInQueueEvent, &SolverRolloutQueue::OnTask>(this);
   }
   ~SolverRolloutQueue() {
     if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<TaskInQueueEvent>(this, &SolverRolloutQueue::OnTask);
+      bus->RemoveEventListener<TaskInQueueEvent, &SolverRolloutQueue::OnTask>(this);
     }
   }
   SolverRolloutQueue(const SolverRolloutQueue&) = delete;

@@ -1,5 +1,7 @@
 // Dispatch through the event bus against a plain loop over std::function and against Boost.Signals2,
-// for 1, 10 and 100 listeners of one event class.
+// for 1, 10 and 100 listeners of one event class; listeners whose method is named as a template
+// argument (as the code registers them) against listeners whose method is given at run time; and
+// listeners of one subtype that an event of another subtype passes by.
 #include <benchmark/benchmark.h>
 
 #include <boost/signals2/signal.hpp>
@@ -35,7 +37,32 @@ void BM_Bus(benchmark::State& state) {
   engine::World world;
   EventManager& bus = *EventManager::Instance();
   std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
+  for (Counter& c : counters) bus.AddEventListener<LevelEvent, &Counter::OnLevelEvent>(&c);
+  for (auto _ : state) {
+    bus.DispatchEvent(LevelEvent(LevelEventType::LevelStarted));
+  }
+  benchmark::DoNotOptimize(counters.front().count);
+}
+
+// The same listeners, registered with the method as a value: the bus then calls through the member
+// pointer as well.
+void BM_BusMethodAtRunTime(benchmark::State& state) {
+  engine::World world;
+  EventManager& bus = *EventManager::Instance();
+  std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
   for (Counter& c : counters) bus.AddEventListener<LevelEvent>(&c, &Counter::OnLevelEvent);
+  for (auto _ : state) {
+    bus.DispatchEvent(LevelEvent(LevelEventType::LevelStarted));
+  }
+  benchmark::DoNotOptimize(counters.front().count);
+}
+
+// Listeners that take another subtype than the one sent: each is passed by without a call.
+void BM_BusOtherSubtype(benchmark::State& state) {
+  engine::World world;
+  EventManager& bus = *EventManager::Instance();
+  std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
+  for (Counter& c : counters) bus.AddEventListener<&Counter::OnLevelEvent>(&c, LevelEventType::LevelComplete);
   for (auto _ : state) {
     bus.DispatchEvent(LevelEvent(LevelEventType::LevelStarted));
   }
@@ -45,7 +72,7 @@ void BM_Bus(benchmark::State& state) {
 void BM_BusThroughInstance(benchmark::State& state) {
   engine::World world;
   std::vector<Counter> counters(static_cast<std::size_t>(state.range(0)));
-  for (Counter& c : counters) EventManager::Instance()->AddEventListener<LevelEvent>(&c, &Counter::OnLevelEvent);
+  for (Counter& c : counters) EventManager::Instance()->AddEventListener<LevelEvent, &Counter::OnLevelEvent>(&c);
   for (auto _ : state) {
     EventManager::Instance()->DispatchEvent(LevelEvent(LevelEventType::LevelStarted));
   }
@@ -58,7 +85,7 @@ void BM_BusBehaviourListeners(benchmark::State& state) {
   std::vector<CountingBehaviour*> listeners;
   for (int i = 0; i < state.range(0); ++i) {
     auto* listener = world.CreateObject("Listener")->AddComponent<CountingBehaviour>();
-    bus.AddEventListener<LevelEvent>(listener, &CountingBehaviour::OnLevelEvent);
+    bus.AddEventListener<LevelEvent, &CountingBehaviour::OnLevelEvent>(listener);
     listeners.push_back(listener);
   }
   for (auto _ : state) {
@@ -90,6 +117,8 @@ void BM_Signals2(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Bus)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_BusMethodAtRunTime)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_BusOtherSubtype)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_BusThroughInstance)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_BusBehaviourListeners)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
@@ -105,6 +134,10 @@ int main(int argc, char** argv) {
     ratios.push_back({"bus / std::function loop, " + listeners, "BM_Bus" + arg, "BM_StdFunctionLoop" + arg});
     ratios.push_back({"bus / Boost.Signals2, " + listeners, "BM_Bus" + arg, "BM_Signals2" + arg});
     ratios.push_back({"bus via Instance() / bus, " + listeners, "BM_BusThroughInstance" + arg, "BM_Bus" + arg});
+    ratios.push_back(
+        {"bus, method given at run time / bus, " + listeners, "BM_BusMethodAtRunTime" + arg, "BM_Bus" + arg});
+    ratios.push_back({"bus, listeners of another subtype / bus, " + listeners, "BM_BusOtherSubtype" + arg,
+                      "BM_Bus" + arg});
     ratios.push_back(
         {"bus, behaviour listeners / bus, " + listeners, "BM_BusBehaviourListeners" + arg, "BM_Bus" + arg});
   }

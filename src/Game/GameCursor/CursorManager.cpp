@@ -23,8 +23,8 @@ void CursorManager::Describe(engine::TypeDescription<CursorManager>& d) {
 void CursorManager::Init() {
   UpdateSystemCursor();
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelMouseEvent>(this, &CursorManager::OnLevelMouseEvent);
-  EventManager::Instance()->AddEventListener<CursorButtonEvent>(this, &CursorManager::OnCursorButtonEvent);
+  EventManager::Instance()->AddEventListener<LevelMouseEvent, &CursorManager::OnLevelMouseEvent>(this);
+  EventManager::Instance()->AddEventListener<CursorButtonEvent, &CursorManager::OnCursorButtonEvent>(this);
   _listening = true;
 }
 
@@ -33,8 +33,8 @@ void CursorManager::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &CursorManager::OnLevelMouseEvent);
-    bus->RemoveEventListener<CursorButtonEvent>(this, &CursorManager::OnCursorButtonEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &CursorManager::OnLevelMouseEvent>(this);
+    bus->RemoveEventListener<CursorButtonEvent, &CursorManager::OnCursorButtonEvent>(this);
   }
 }
 

@@ -30,8 +30,8 @@ engine::Routine AvailableWorkerController::Begin() {
   CollectWorkers();
   if (!_listening) {
     auto* bus = EventManager::Instance();
-    bus->AddEventListener<LevelObjectEvent>(this, &AvailableWorkerController::OnLevelObjectEvent);
-    bus->AddEventListener<TaskInQueueEvent>(this, &AvailableWorkerController::OnTaskInQueueEvent);
+    bus->AddEventListener<LevelObjectEvent, &AvailableWorkerController::OnLevelObjectEvent>(this);
+    bus->AddEventListener<TaskInQueueEvent, &AvailableWorkerController::OnTaskInQueueEvent>(this);
     // A stone taken away during the level gives its worker back: count the workers again.
     engine::Ref<AvailableWorkerController> self(this);
     _unstonedKey = Creatures::StonedUnit::UnstonedHandler.Add([self]() {
@@ -83,8 +83,8 @@ void AvailableWorkerController::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelObjectEvent>(this, &AvailableWorkerController::OnLevelObjectEvent);
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &AvailableWorkerController::OnTaskInQueueEvent);
+    bus->RemoveEventListener<LevelObjectEvent, &AvailableWorkerController::OnLevelObjectEvent>(this);
+    bus->RemoveEventListener<TaskInQueueEvent, &AvailableWorkerController::OnTaskInQueueEvent>(this);
   }
   if (_unstonedKey != 0) Creatures::StonedUnit::UnstonedHandler.Remove(_unstonedKey);
   _unstonedKey = 0;

@@ -29,14 +29,14 @@ void DruidComponent::Describe(engine::TypeDescription<DruidComponent>& d) {
 void DruidComponent::OnFirstFrame() {
   _gizborn = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &DruidComponent::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &DruidComponent::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void DruidComponent::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &DruidComponent::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &DruidComponent::OnLevelObjectEvent>(this);
 }
 
 bool DruidComponent::InState(const char* state) const { return _gizborn && _gizborn->CurrentStateName() == state; }

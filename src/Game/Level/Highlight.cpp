@@ -28,7 +28,7 @@ void Highlight::Setup() {
   if (_renderers.empty()) return;
   _currentHighlight = 0.0f;
   ApplyHighlight();
-  EventManager::Instance()->AddEventListener<LevelMouseEvent>(this, &Highlight::OnLevelMouseEvent);
+  EventManager::Instance()->AddEventListener<LevelMouseEvent, &Highlight::OnLevelMouseEvent>(this);
   _listening = true;
 }
 
@@ -43,7 +43,7 @@ void Highlight::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &Highlight::OnLevelMouseEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &Highlight::OnLevelMouseEvent>(this);
   }
 }
 

@@ -58,7 +58,7 @@ void KestraLevel::Init() {
   AdvancedHighlight::ConcurrentGlows = 0;
   FitCamera();
   SetPaused(false);
-  EventManager::Instance()->AddEventListener<TriggerHandlerEvent>(this, &KestraLevel::OnTriggerHandlerEvent);
+  EventManager::Instance()->AddEventListener<TriggerHandlerEvent, &KestraLevel::OnTriggerHandlerEvent>(this);
   _listening = true;
   KestraLevelConfig* config = GameConfig();
   if (config && config->LevelStartTrigger()) {
@@ -87,7 +87,7 @@ void KestraLevel::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TriggerHandlerEvent>(this, &KestraLevel::OnTriggerHandlerEvent);
+    bus->RemoveEventListener<TriggerHandlerEvent, &KestraLevel::OnTriggerHandlerEvent>(this);
   }
   if (_startTrigger) _startTrigger->Stop();
   if (_endTrigger) _endTrigger->Stop();

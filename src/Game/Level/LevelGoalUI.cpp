@@ -62,7 +62,7 @@ void LevelGoalUI::SetLevelCondition(LevelCondition* condition) {
   WriteText();
   SetCompleteFlag();
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelConditionEvent>(this, &LevelGoalUI::OnLevelConditionEvent);
+    EventManager::Instance()->AddEventListener<LevelConditionEvent, &LevelGoalUI::OnLevelConditionEvent>(this);
     _listening = true;
   }
 }
@@ -104,7 +104,7 @@ void LevelGoalUI::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelConditionEvent>(this, &LevelGoalUI::OnLevelConditionEvent);
+    bus->RemoveEventListener<LevelConditionEvent, &LevelGoalUI::OnLevelConditionEvent>(this);
   }
 }
 

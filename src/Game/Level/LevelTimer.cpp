@@ -93,7 +93,7 @@ void LevelTimer::Build() {
     if (engine::SceneObject* oneStarMark = PlaceMark(0.0f)) oneStarMark->SetActive(false);
   }
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelEvent>(this, &LevelTimer::OnLevelEvent);
+    EventManager::Instance()->AddEventListener<LevelEvent, &LevelTimer::OnLevelEvent>(this);
     _listening = true;
   }
 }
@@ -193,7 +193,7 @@ void LevelTimer::UnMute() {
 void LevelTimer::StopListening() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelEvent>(this, &LevelTimer::OnLevelEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelEvent, &LevelTimer::OnLevelEvent>(this);
 }
 
 void LevelTimer::OnLevelEvent(const LevelEvent& event) {

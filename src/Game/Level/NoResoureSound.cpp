@@ -18,7 +18,7 @@ void NoResoureSound::Describe(engine::TypeDescription<NoResoureSound>& d) {
 }
 
 void NoResoureSound::OnCreated() {
-  EventManager::Instance()->AddEventListener<NoResourceEvent>(this, &NoResoureSound::OnNoResource);
+  EventManager::Instance()->AddEventListener<NoResourceEvent, &NoResoureSound::OnNoResource>(this);
   _listening = true;
 }
 
@@ -46,7 +46,7 @@ void NoResoureSound::OnDisabled() {
 void NoResoureSound::OnDestroyed() {
   if (_listening) {
     if (auto* bus = EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<NoResourceEvent>(this, &NoResoureSound::OnNoResource);
+      bus->RemoveEventListener<NoResourceEvent, &NoResoureSound::OnNoResource>(this);
     }
     _listening = false;
   }

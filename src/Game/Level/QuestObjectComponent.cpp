@@ -30,7 +30,7 @@ engine::Routine QuestObjectComponent::Begin() {
   levelObject = GetSceneObject().GetComponent<::Vantor::Game::LevelObject::LevelObject>();
   for (QuestMarkDrawer* drawer : GetSceneObject().GetWorld().FindObjectsOfType<QuestMarkDrawer>()) drawer->AddToList(*this);
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &QuestObjectComponent::OnLevelObjectEvent);
+    EventManager::Instance()->AddEventListener<LevelObjectEvent, &QuestObjectComponent::OnLevelObjectEvent>(this);
     _listening = true;
   }
   Announce();
@@ -60,7 +60,7 @@ void QuestObjectComponent::OnDestroyed() {
   if (_listening) {
     _listening = false;
     if (auto* bus = EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<LevelObjectEvent>(this, &QuestObjectComponent::OnLevelObjectEvent);
+      bus->RemoveEventListener<LevelObjectEvent, &QuestObjectComponent::OnLevelObjectEvent>(this);
     }
   }
   for (QuestMarkDrawer* drawer : GetSceneObject().GetWorld().FindObjectsOfType<QuestMarkDrawer>(true)) drawer->Remove(*this);

@@ -32,8 +32,8 @@ void ResourceIndicator::OnCreated() {
   if (engine::ui::Text* text = _text.Get()) _initialColor = text->GetColor();
   WriteCount();
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<ResourceValueEvent>(this, &ResourceIndicator::OnResourceValueEvent);
-  bus->AddEventListener<NoResourceEvent>(this, &ResourceIndicator::OnNoResourceEvent);
+  bus->AddEventListener<ResourceValueEvent, &ResourceIndicator::OnResourceValueEvent>(this);
+  bus->AddEventListener<NoResourceEvent, &ResourceIndicator::OnNoResourceEvent>(this);
   _listening = true;
 }
 
@@ -47,8 +47,8 @@ void ResourceIndicator::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &ResourceIndicator::OnResourceValueEvent);
-    bus->RemoveEventListener<NoResourceEvent>(this, &ResourceIndicator::OnNoResourceEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &ResourceIndicator::OnResourceValueEvent>(this);
+    bus->RemoveEventListener<NoResourceEvent, &ResourceIndicator::OnNoResourceEvent>(this);
   }
 }
 

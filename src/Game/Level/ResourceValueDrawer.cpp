@@ -34,8 +34,8 @@ void ResourceValueDrawer::Describe(engine::TypeDescription<ResourceValueDrawer>&
 
 void ResourceValueDrawer::OnCreated() {
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<TaskInQueueEvent>(this, &ResourceValueDrawer::OnTaskInQueueEvent);
-  bus->AddEventListener<RunnerBackpackEvent>(this, &ResourceValueDrawer::OnRunnerBackpackEvent);
+  bus->AddEventListener<TaskInQueueEvent, &ResourceValueDrawer::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<RunnerBackpackEvent, &ResourceValueDrawer::OnRunnerBackpackEvent>(this);
   _listening = true;
 }
 
@@ -45,8 +45,8 @@ void ResourceValueDrawer::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &ResourceValueDrawer::OnTaskInQueueEvent);
-    bus->RemoveEventListener<RunnerBackpackEvent>(this, &ResourceValueDrawer::OnRunnerBackpackEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &ResourceValueDrawer::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<RunnerBackpackEvent, &ResourceValueDrawer::OnRunnerBackpackEvent>(this);
   }
 }
 

@@ -37,8 +37,8 @@ void TaskMarkDrawer::OnCreated() {
   const auto bases = GetSceneObject().GetWorld().FindObjectsWithTag("Main Base");
   if (!bases.empty()) _mainBase = bases.front();
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<TaskInQueueEvent>(this, &TaskMarkDrawer::OnTaskInQueueEvent);
-  bus->AddEventListener<LevelObjectEvent>(this, &TaskMarkDrawer::OnLevelObjectEvent);
+  bus->AddEventListener<TaskInQueueEvent, &TaskMarkDrawer::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<LevelObjectEvent, &TaskMarkDrawer::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
@@ -48,8 +48,8 @@ void TaskMarkDrawer::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &TaskMarkDrawer::OnTaskInQueueEvent);
-    bus->RemoveEventListener<LevelObjectEvent>(this, &TaskMarkDrawer::OnLevelObjectEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &TaskMarkDrawer::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<LevelObjectEvent, &TaskMarkDrawer::OnLevelObjectEvent>(this);
   }
 }
 

@@ -121,8 +121,8 @@ void Tooltip::Init() {
   _text = engine::Ref<engine::ui::Text>(self.GetComponentInChildren<engine::ui::Text>(true));
   _image = engine::Ref<engine::ui::Image>(self.GetComponent<engine::ui::Image>());
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelMouseEvent>(this, &Tooltip::OnLevelMouseEvent);
-    EventManager::Instance()->AddEventListener<LevelEvent>(this, &Tooltip::OnLevelEvent);
+    EventManager::Instance()->AddEventListener<LevelMouseEvent, &Tooltip::OnLevelMouseEvent>(this);
+    EventManager::Instance()->AddEventListener<LevelEvent, &Tooltip::OnLevelEvent>(this);
     _listening = true;
   }
   // The texts are looked up when shown: the table starts loading with the scene that shows them,
@@ -143,8 +143,8 @@ void Tooltip::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &Tooltip::OnLevelMouseEvent);
-    bus->RemoveEventListener<LevelEvent>(this, &Tooltip::OnLevelEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &Tooltip::OnLevelMouseEvent>(this);
+    bus->RemoveEventListener<LevelEvent, &Tooltip::OnLevelEvent>(this);
   }
 }
 

@@ -68,14 +68,14 @@ void UpgradeAvailableComponent::OnFirstFrame() {
     return;
   }
   _waitingForStart = true;
-  EventManager::Instance()->AddEventListener<LevelEvent>(this, &UpgradeAvailableComponent::OnLevelEvent);
+  EventManager::Instance()->AddEventListener<LevelEvent, &UpgradeAvailableComponent::OnLevelEvent>(this);
 }
 
 void UpgradeAvailableComponent::OnLevelEvent(const LevelEvent& event) {
   if (event.EventSubtype() != LevelEventType::LevelStarted || !_waitingForStart) return;
   _waitingForStart = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelEvent>(this, &UpgradeAvailableComponent::OnLevelEvent);
+    bus->RemoveEventListener<LevelEvent, &UpgradeAvailableComponent::OnLevelEvent>(this);
   }
   Initialize();
 }
@@ -93,8 +93,8 @@ void UpgradeAvailableComponent::Initialize() {
     return;
   }
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<ResourceValueEvent>(this, &UpgradeAvailableComponent::OnResourceValueEvent);
-  bus->AddEventListener<LevelObjectEvent>(this, &UpgradeAvailableComponent::OnLevelObjectEvent);
+  bus->AddEventListener<ResourceValueEvent, &UpgradeAvailableComponent::OnResourceValueEvent>(this);
+  bus->AddEventListener<LevelObjectEvent, &UpgradeAvailableComponent::OnLevelObjectEvent>(this);
   _listening = true;
   isInited = true;
   // The marker tells the truth from the start, not from the first change of the stock.
@@ -140,10 +140,10 @@ void UpgradeAvailableComponent::OnDestroyed() { StopListening(); }
 void UpgradeAvailableComponent::StopListening() {
   auto* bus = EventManager::ExistingInstance();
   if (!bus) return;
-  if (_waitingForStart) bus->RemoveEventListener<LevelEvent>(this, &UpgradeAvailableComponent::OnLevelEvent);
+  if (_waitingForStart) bus->RemoveEventListener<LevelEvent, &UpgradeAvailableComponent::OnLevelEvent>(this);
   if (_listening) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &UpgradeAvailableComponent::OnResourceValueEvent);
-    bus->RemoveEventListener<LevelObjectEvent>(this, &UpgradeAvailableComponent::OnLevelObjectEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &UpgradeAvailableComponent::OnResourceValueEvent>(this);
+    bus->RemoveEventListener<LevelObjectEvent, &UpgradeAvailableComponent::OnLevelObjectEvent>(this);
   }
   _listening = false;
   _waitingForStart = false;

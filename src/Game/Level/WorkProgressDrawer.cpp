@@ -52,10 +52,10 @@ void WorkProgressDrawer::Describe(engine::TypeDescription<WorkProgressDrawer>& d
 void WorkProgressDrawer::OnCreated() {
   if (engine::SceneObject* bar = _workProgress.Get()) bar->SetActive(false);
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<LevelMouseEvent>(this, &WorkProgressDrawer::OnLevelMouseEvent);
-  bus->AddEventListener<TaskInQueueEvent>(this, &WorkProgressDrawer::OnTaskInQueueEvent);
-  bus->AddEventListener<WorkComponentEvent>(this, &WorkProgressDrawer::OnWorkComponentEvent);
-  bus->AddEventListener<ObjectProducerEvent>(this, &WorkProgressDrawer::OnObjectProducerEvent);
+  bus->AddEventListener<LevelMouseEvent, &WorkProgressDrawer::OnLevelMouseEvent>(this);
+  bus->AddEventListener<TaskInQueueEvent, &WorkProgressDrawer::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<WorkComponentEvent, &WorkProgressDrawer::OnWorkComponentEvent>(this);
+  bus->AddEventListener<ObjectProducerEvent, &WorkProgressDrawer::OnObjectProducerEvent>(this);
   _listening = true;
 }
 
@@ -65,10 +65,10 @@ void WorkProgressDrawer::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &WorkProgressDrawer::OnLevelMouseEvent);
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &WorkProgressDrawer::OnTaskInQueueEvent);
-    bus->RemoveEventListener<WorkComponentEvent>(this, &WorkProgressDrawer::OnWorkComponentEvent);
-    bus->RemoveEventListener<ObjectProducerEvent>(this, &WorkProgressDrawer::OnObjectProducerEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &WorkProgressDrawer::OnLevelMouseEvent>(this);
+    bus->RemoveEventListener<TaskInQueueEvent, &WorkProgressDrawer::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<WorkComponentEvent, &WorkProgressDrawer::OnWorkComponentEvent>(this);
+    bus->RemoveEventListener<ObjectProducerEvent, &WorkProgressDrawer::OnObjectProducerEvent>(this);
   }
 }
 

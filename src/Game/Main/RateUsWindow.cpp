@@ -46,7 +46,7 @@ const std::string& RateUsWindow::StoreAddress() const {
 }
 
 void RateUsWindow::OnCreated() {
-  EventManager::Instance()->AddEventListener<Map::LevelUnlockEvent>(this, &RateUsWindow::OnLevelUnlock);
+  EventManager::Instance()->AddEventListener<Map::LevelUnlockEvent, &RateUsWindow::OnLevelUnlock>(this);
   _listening = true;
   PeriodicCheck();
 }
@@ -64,7 +64,7 @@ void RateUsWindow::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (EventManager* events = EventManager::ExistingInstance()) {
-    events->RemoveEventListener<Map::LevelUnlockEvent>(this, &RateUsWindow::OnLevelUnlock);
+    events->RemoveEventListener<Map::LevelUnlockEvent, &RateUsWindow::OnLevelUnlock>(this);
   }
 }
 

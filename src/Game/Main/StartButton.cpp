@@ -34,7 +34,7 @@ void StartButton::OnFirstFrame() {
   const Vantor::Common::Triggers::BaseTrigger* trigger = gameConfig->ShowClickToStartTrigger();
   if (trigger == nullptr) return;
   showWindowTrigger = trigger->GetHandler();
-  EventManager::Instance()->AddEventListener<TriggerHandlerEvent>(this, &StartButton::OnTriggerHandlerEvent);
+  EventManager::Instance()->AddEventListener<TriggerHandlerEvent, &StartButton::OnTriggerHandlerEvent>(this);
   _listening = true;
   showWindowTrigger->Start();
 }
@@ -57,7 +57,7 @@ void StartButton::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (EventManager* events = EventManager::ExistingInstance()) {
-    events->RemoveEventListener<TriggerHandlerEvent>(this, &StartButton::OnTriggerHandlerEvent);
+    events->RemoveEventListener<TriggerHandlerEvent, &StartButton::OnTriggerHandlerEvent>(this);
   }
 }
 

@@ -45,7 +45,7 @@ engine::Routine ComicsWindow::Start() {
     });
   }
   if (!_listening) {
-    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelUnlockEvent>(this, &ComicsWindow::OnLevelUnlock);
+    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelUnlockEvent, &ComicsWindow::OnLevelUnlock>(this);
     _listening = true;
   }
   Select();
@@ -66,7 +66,7 @@ void ComicsWindow::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelUnlockEvent>(this, &ComicsWindow::OnLevelUnlock);
+    bus->RemoveEventListener<LevelUnlockEvent, &ComicsWindow::OnLevelUnlock>(this);
   }
 }
 

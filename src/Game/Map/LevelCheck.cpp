@@ -20,7 +20,7 @@ void LevelCheck::Describe(engine::TypeDescription<LevelCheck>& d) {
 void LevelCheck::OnCreated() {
   Profile::KestraPlayerProfile::Initialize();
   // Once for the element's whole life, so that a hidden element still re-evaluates.
-  EventManager::Instance()->AddEventListener<LevelUnlockEvent>(this, &LevelCheck::OnLevelUnlockEvent);
+  EventManager::Instance()->AddEventListener<LevelUnlockEvent, &LevelCheck::OnLevelUnlockEvent>(this);
 }
 
 void LevelCheck::OnEnabled() {
@@ -30,7 +30,7 @@ void LevelCheck::OnEnabled() {
 
 void LevelCheck::OnDestroyed() {
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelUnlockEvent>(this, &LevelCheck::OnLevelUnlockEvent);
+    bus->RemoveEventListener<LevelUnlockEvent, &LevelCheck::OnLevelUnlockEvent>(this);
   }
 }
 

@@ -19,7 +19,7 @@ void MapTutorial::OnCreated() { Profile::KestraPlayerProfile::Initialize(); }
 void MapTutorial::OnEnabled() {
   Check();
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelUnlockEvent>(this, &MapTutorial::OnLevelUnlockEvent);
+    EventManager::Instance()->AddEventListener<LevelUnlockEvent, &MapTutorial::OnLevelUnlockEvent>(this);
     _listening = true;
   }
 }
@@ -27,7 +27,7 @@ void MapTutorial::OnEnabled() {
 void MapTutorial::OnDisabled() {
   if (!_listening) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelUnlockEvent>(this, &MapTutorial::OnLevelUnlockEvent);
+    bus->RemoveEventListener<LevelUnlockEvent, &MapTutorial::OnLevelUnlockEvent>(this);
   }
   _listening = false;
 }

@@ -21,7 +21,7 @@ void StarsCheck::OnCreated() { Profile::KestraPlayerProfile::Initialize(); }
 void StarsCheck::OnEnabled() {
   if (!_button) _button = GetSceneObject().GetComponent<engine::ui::Button>();
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelUnlockEvent>(this, &StarsCheck::OnLevelUnlockEvent);
+    EventManager::Instance()->AddEventListener<LevelUnlockEvent, &StarsCheck::OnLevelUnlockEvent>(this);
     _listening = true;
   }
   Check();
@@ -30,7 +30,7 @@ void StarsCheck::OnEnabled() {
 void StarsCheck::OnDisabled() {
   if (!_listening) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelUnlockEvent>(this, &StarsCheck::OnLevelUnlockEvent);
+    bus->RemoveEventListener<LevelUnlockEvent, &StarsCheck::OnLevelUnlockEvent>(this);
   }
   _listening = false;
 }

@@ -66,8 +66,8 @@ void AchievementCounter::Listen() {
   if (_listening) return;
   _listening = true;
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
-  bus->AddEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);
+  bus->AddEventListener<TaskInQueueEvent, &AchievementCounter::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<::Level::MouseEvent, &AchievementCounter::OnMouseEvent>(this);
   engine::Ref<AchievementCounter> self(this);
   _levelCompletedKey = ::Level::KestraLevel::LevelCompletedHandler.Add([self](int stars) {
     if (AchievementCounter* counter = self.Get()) counter->OnLevelCompleted(stars);
@@ -105,8 +105,8 @@ void AchievementCounter::StopListening() {
   if (_hiddenObjectKey != 0) MetaObject::HiddenObjectFoundHandler.Remove(_hiddenObjectKey);
   _levelCompletedKey = _itemBoughtKey = _itemSelectedKey = _setEquipedKey = _lockChangedKey = _runningUnitsKey = _hiddenObjectKey = 0;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &AchievementCounter::OnTaskInQueueEvent);
-    bus->RemoveEventListener<::Level::MouseEvent>(this, &AchievementCounter::OnMouseEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &AchievementCounter::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<::Level::MouseEvent, &AchievementCounter::OnMouseEvent>(this);
   }
 }
 

@@ -63,8 +63,7 @@ void MetaObject::OnEnabled() {
 
 void MetaObject::Listen() {
   if (_listening) return;
-  ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<::Vantor::Game::Level::LevelMouseEvent>(
-      this, &MetaObject::OnLevelMouseEvent);
+  ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<::Vantor::Game::Level::LevelMouseEvent, &MetaObject::OnLevelMouseEvent>(this);
   _listening = true;
 }
 
@@ -72,7 +71,7 @@ void MetaObject::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<::Vantor::Game::Level::LevelMouseEvent>(this, &MetaObject::OnLevelMouseEvent);
+    bus->RemoveEventListener<::Vantor::Game::Level::LevelMouseEvent, &MetaObject::OnLevelMouseEvent>(this);
   }
 }
 

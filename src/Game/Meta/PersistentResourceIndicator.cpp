@@ -19,7 +19,7 @@ void PersistentResourceIndicator::Describe(engine::TypeDescription<PersistentRes
 }
 
 void PersistentResourceIndicator::OnCreated() {
-  EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &PersistentResourceIndicator::OnResourceValueEvent);
+  EventManager::Instance()->AddEventListener<ResourceValueEvent, &PersistentResourceIndicator::OnResourceValueEvent>(this);
   _listening = true;
   Refresh();
 }
@@ -28,7 +28,7 @@ void PersistentResourceIndicator::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &PersistentResourceIndicator::OnResourceValueEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &PersistentResourceIndicator::OnResourceValueEvent>(this);
   }
 }
 

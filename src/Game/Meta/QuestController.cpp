@@ -24,14 +24,14 @@ void QuestController::Describe(engine::TypeDescription<QuestController>& d) {
 void QuestController::OnEnabled() {
   if (_listening) return;
   _listening = true;
-  EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &QuestController::OnTaskInQueueEvent);
+  EventManager::Instance()->AddEventListener<TaskInQueueEvent, &QuestController::OnTaskInQueueEvent>(this);
 }
 
 void QuestController::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &QuestController::OnTaskInQueueEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &QuestController::OnTaskInQueueEvent>(this);
   }
 }
 

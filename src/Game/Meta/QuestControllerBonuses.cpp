@@ -21,13 +21,13 @@ void QuestControllerBonuses::Describe(engine::TypeDescription<QuestControllerBon
 void QuestControllerBonuses::OnEnabled() {
   if (_listening) return;
   _listening = true;
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &QuestControllerBonuses::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &QuestControllerBonuses::OnBonusEvent>(this);
 }
 
 void QuestControllerBonuses::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &QuestControllerBonuses::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &QuestControllerBonuses::OnBonusEvent>(this);
 }
 
 void QuestControllerBonuses::OnBonusEvent(const BonusEvent& event) {

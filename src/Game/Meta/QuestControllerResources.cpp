@@ -24,14 +24,14 @@ void QuestControllerResources::OnFirstFrame() {
   }
   if (_listening) return;
   _listening = true;
-  EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &QuestControllerResources::OnResourceValueEvent);
+  EventManager::Instance()->AddEventListener<ResourceValueEvent, &QuestControllerResources::OnResourceValueEvent>(this);
 }
 
 void QuestControllerResources::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &QuestControllerResources::OnResourceValueEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &QuestControllerResources::OnResourceValueEvent>(this);
   }
 }
 

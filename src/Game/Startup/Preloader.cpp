@@ -27,7 +27,7 @@ void Preloader::Init() {
   Profile::KestraPlayerProfile::Initialize();
   GetSceneObject().SetActive(false);
   if (EventManager* bus = EventManager::Instance()) {
-    bus->AddEventListener<SceneSwitcherEvent>(this, &Preloader::OnSceneSwitcherEvent);
+    bus->AddEventListener<SceneSwitcherEvent, &Preloader::OnSceneSwitcherEvent>(this);
     _listening = true;
   }
 }
@@ -37,7 +37,7 @@ void Preloader::OnDestroyed() {
   ApplicationSingleton<Preloader>::OnDestroyed();
   if (_listening) {
     if (EventManager* bus = EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<SceneSwitcherEvent>(this, &Preloader::OnSceneSwitcherEvent);
+      bus->RemoveEventListener<SceneSwitcherEvent, &Preloader::OnSceneSwitcherEvent>(this);
     }
     _listening = false;
   }

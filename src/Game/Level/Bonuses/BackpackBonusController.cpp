@@ -18,8 +18,8 @@ void BackpackBonusController::Describe(engine::TypeDescription<BackpackBonusCont
 
 void BackpackBonusController::OnCreated() {
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<BonusEvent>(this, &BackpackBonusController::OnBonusEvent);
-  bus->AddEventListener<RunnerBackpackEvent>(this, &BackpackBonusController::OnBackpackEvent);
+  bus->AddEventListener<BonusEvent, &BackpackBonusController::OnBonusEvent>(this);
+  bus->AddEventListener<RunnerBackpackEvent, &BackpackBonusController::OnBackpackEvent>(this);
   _listening = true;
 }
 
@@ -27,8 +27,8 @@ void BackpackBonusController::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<BonusEvent>(this, &BackpackBonusController::OnBonusEvent);
-    bus->RemoveEventListener<RunnerBackpackEvent>(this, &BackpackBonusController::OnBackpackEvent);
+    bus->RemoveEventListener<BonusEvent, &BackpackBonusController::OnBonusEvent>(this);
+    bus->RemoveEventListener<RunnerBackpackEvent, &BackpackBonusController::OnBackpackEvent>(this);
   }
 }
 

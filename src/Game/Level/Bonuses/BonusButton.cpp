@@ -67,7 +67,7 @@ void BonusButton::Describe(engine::TypeDescription<BonusButton>& d) {
 }
 
 void BonusButton::OnCreated() {
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &BonusButton::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &BonusButton::OnBonusEvent>(this);
   _decreaseKey = Decrease.Add([this](float time, const ::Vantor::Game::Bonuses::Bonus* bonus) { DecreaseCooldown(time, bonus); });
   _subscribed = true;
   auto* level = ::Vantor::Game::Level::Level::ExistingInstance();
@@ -92,7 +92,7 @@ void BonusButton::OnDestroyed() { Unsubscribe(); }
 void BonusButton::Unsubscribe() {
   if (!_subscribed) return;
   _subscribed = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &BonusButton::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &BonusButton::OnBonusEvent>(this);
   Decrease.Remove(_decreaseKey);
 }
 

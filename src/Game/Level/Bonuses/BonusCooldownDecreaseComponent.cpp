@@ -23,7 +23,7 @@ void BonusCooldownDecreaseComponent::Describe(engine::TypeDescription<BonusCoold
 }
 
 void BonusCooldownDecreaseComponent::OnCreated() {
-  EventManager::Instance()->AddEventListener<RunnerComponentEvent>(this, &BonusCooldownDecreaseComponent::OnRunnerEvent);
+  EventManager::Instance()->AddEventListener<RunnerComponentEvent, &BonusCooldownDecreaseComponent::OnRunnerEvent>(this);
   _listening = true;
 }
 
@@ -31,7 +31,7 @@ void BonusCooldownDecreaseComponent::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<RunnerComponentEvent>(this, &BonusCooldownDecreaseComponent::OnRunnerEvent);
+    bus->RemoveEventListener<RunnerComponentEvent, &BonusCooldownDecreaseComponent::OnRunnerEvent>(this);
   }
 }
 

@@ -30,14 +30,14 @@ void BonusSpawn::OnCreated() {
     SetEnabled(false);
     return;
   }
-  EventManager::Instance()->AddEventListener<ObjectProducerEvent>(this, &BonusSpawn::OnProducerEvent);
+  EventManager::Instance()->AddEventListener<ObjectProducerEvent, &BonusSpawn::OnProducerEvent>(this);
   _listening = true;
 }
 
 void BonusSpawn::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent>(this, &BonusSpawn::OnProducerEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent, &BonusSpawn::OnProducerEvent>(this);
 }
 
 void BonusSpawn::OnProducerEvent(const ObjectProducerEvent& event) {

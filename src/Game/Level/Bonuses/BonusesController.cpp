@@ -122,14 +122,14 @@ std::vector<BonusButton*> BonusesController::ShownButtons() const {
 
 void BonusesController::OnFirstFrame() {
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<BonusEvent>(this, &BonusesController::OnBonusEvent);
+  EventManager::Instance()->AddEventListener<BonusEvent, &BonusesController::OnBonusEvent>(this);
   _listening = true;
 }
 
 void BonusesController::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &BonusesController::OnBonusEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &BonusesController::OnBonusEvent>(this);
 }
 
 void BonusesController::OnBonusEvent(const BonusEvent& event) {

@@ -25,14 +25,14 @@ void LuckySpawn::OnCreated() {
     SetEnabled(false);
     return;
   }
-  EventManager::Instance()->AddEventListener<ObjectProducerEvent>(this, &LuckySpawn::OnProducerEvent);
+  EventManager::Instance()->AddEventListener<ObjectProducerEvent, &LuckySpawn::OnProducerEvent>(this);
   _listening = true;
 }
 
 void LuckySpawn::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent>(this, &LuckySpawn::OnProducerEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent, &LuckySpawn::OnProducerEvent>(this);
 }
 
 void LuckySpawn::OnProducerEvent(const ObjectProducerEvent& event) {

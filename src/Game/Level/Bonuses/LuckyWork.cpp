@@ -27,7 +27,7 @@ void LuckyWork::OnCreated() {
     SetEnabled(false);
     return;
   }
-  EventManager::Instance()->AddEventListener<WorkComponentEvent>(this, &LuckyWork::OnWorkEvent);
+  EventManager::Instance()->AddEventListener<WorkComponentEvent, &LuckyWork::OnWorkEvent>(this);
   _listening = true;
 }
 
@@ -36,7 +36,7 @@ void LuckyWork::OnDestroyed() { StopListening(); }
 void LuckyWork::StopListening() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<WorkComponentEvent>(this, &LuckyWork::OnWorkEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<WorkComponentEvent, &LuckyWork::OnWorkEvent>(this);
 }
 
 void LuckyWork::OnWorkEvent(const WorkComponentEvent& event) {

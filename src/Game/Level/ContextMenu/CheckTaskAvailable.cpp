@@ -45,7 +45,7 @@ void CheckTaskAvailable::OnFirstFrame() {
   if (level && level->Started()) {
     Initialize();
   } else if (!_waitingForStart) {
-    EventManager::Instance()->AddEventListener<LevelEvent>(this, &CheckTaskAvailable::OnLevelEvent);
+    EventManager::Instance()->AddEventListener<LevelEvent, &CheckTaskAvailable::OnLevelEvent>(this);
     _waitingForStart = true;
   }
 }
@@ -56,13 +56,13 @@ void CheckTaskAvailable::StopListening() {
   auto* bus = EventManager::ExistingInstance();
   if (_waitingForStart) {
     _waitingForStart = false;
-    if (bus) bus->RemoveEventListener<LevelEvent>(this, &CheckTaskAvailable::OnLevelEvent);
+    if (bus) bus->RemoveEventListener<LevelEvent, &CheckTaskAvailable::OnLevelEvent>(this);
   }
   if (_listening) {
     _listening = false;
     if (bus) {
-      bus->RemoveEventListener<ResourceValueEvent>(this, &CheckTaskAvailable::OnResourceValueEvent);
-      bus->RemoveEventListener<LevelObjectEvent>(this, &CheckTaskAvailable::OnLevelObjectEvent);
+      bus->RemoveEventListener<ResourceValueEvent, &CheckTaskAvailable::OnResourceValueEvent>(this);
+      bus->RemoveEventListener<LevelObjectEvent, &CheckTaskAvailable::OnLevelObjectEvent>(this);
     }
   }
   if (_torchKey != 0) {
@@ -85,8 +85,8 @@ void CheckTaskAvailable::Initialize() {
   }
   if (auto* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &CheckTaskAvailable::OnResourceValueEvent);
-    EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &CheckTaskAvailable::OnLevelObjectEvent);
+    EventManager::Instance()->AddEventListener<ResourceValueEvent, &CheckTaskAvailable::OnResourceValueEvent>(this);
+    EventManager::Instance()->AddEventListener<LevelObjectEvent, &CheckTaskAvailable::OnLevelObjectEvent>(this);
     _listening = true;
   }
   if (_torchKey == 0) _torchKey = Torch::EnabledHandler.Add([this](int id) { OnTorchEnabled(id); });

@@ -21,7 +21,7 @@ void ClickableObject::OnFirstFrame() {
   _levelObject = engine::Ref<::Vantor::Game::LevelObject::LevelObject>(
       GetSceneObject().GetComponent<::Vantor::Game::LevelObject::LevelObject>());
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelMouseEvent>(this, &ClickableObject::OnLevelMouseEvent);
+  EventManager::Instance()->AddEventListener<LevelMouseEvent, &ClickableObject::OnLevelMouseEvent>(this);
   _listening = true;
 }
 
@@ -29,7 +29,7 @@ void ClickableObject::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &ClickableObject::OnLevelMouseEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &ClickableObject::OnLevelMouseEvent>(this);
   }
 }
 

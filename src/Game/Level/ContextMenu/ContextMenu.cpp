@@ -106,8 +106,8 @@ void ContextMenu::Init() {
   _mouses.clear();
   for (engine::SceneObject* mouse : world.FindObjectsWithTag("Mouse")) _mouses.emplace_back(mouse);
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelMouseEvent>(this, &ContextMenu::OnLevelMouseEvent);
-    EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &ContextMenu::OnTaskInQueueEvent);
+    EventManager::Instance()->AddEventListener<LevelMouseEvent, &ContextMenu::OnLevelMouseEvent>(this);
+    EventManager::Instance()->AddEventListener<TaskInQueueEvent, &ContextMenu::OnTaskInQueueEvent>(this);
     _listening = true;
   }
   if (engine::SceneObject* exit = exitButton.Get()) exit->SetActive(false);
@@ -124,8 +124,8 @@ void ContextMenu::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelMouseEvent>(this, &ContextMenu::OnLevelMouseEvent);
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &ContextMenu::OnTaskInQueueEvent);
+    bus->RemoveEventListener<LevelMouseEvent, &ContextMenu::OnLevelMouseEvent>(this);
+    bus->RemoveEventListener<TaskInQueueEvent, &ContextMenu::OnTaskInQueueEvent>(this);
   }
 }
 

@@ -41,7 +41,7 @@ void ContextMenuItem::FindParts() {
 
 void ContextMenuItem::OnEnabled() {
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &ContextMenuItem::OnResourceValueEvent);
+  EventManager::Instance()->AddEventListener<ResourceValueEvent, &ContextMenuItem::OnResourceValueEvent>(this);
   _listening = true;
 }
 
@@ -49,7 +49,7 @@ void ContextMenuItem::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &ContextMenuItem::OnResourceValueEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &ContextMenuItem::OnResourceValueEvent>(this);
   }
 }
 

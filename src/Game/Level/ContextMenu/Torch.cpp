@@ -23,14 +23,14 @@ void Torch::Describe(engine::TypeDescription<Torch>& d) {
 void Torch::OnCreated() {
   levelObject = engine::Ref<::Vantor::Game::LevelObject::LevelObject>(
       GetSceneObject().GetComponent<::Vantor::Game::LevelObject::LevelObject>());
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &Torch::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &Torch::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void Torch::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &Torch::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &Torch::OnLevelObjectEvent>(this);
 }
 
 void Torch::OnLevelObjectEvent(const LevelObjectEvent& event) {

@@ -33,14 +33,14 @@ void Autolycus::Describe(engine::TypeDescription<Autolycus>& d) {
 
 void Autolycus::OnFirstFrame() {
   _levelObject = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &Autolycus::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &Autolycus::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void Autolycus::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &Autolycus::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &Autolycus::OnLevelObjectEvent>(this);
 }
 
 bool Autolycus::InState(const char* state) const { return _levelObject && _levelObject->CurrentStateName() == state; }

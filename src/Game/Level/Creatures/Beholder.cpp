@@ -21,14 +21,14 @@ void Beholder::Describe(engine::TypeDescription<Beholder>& d) { d.Field("radius"
 
 void Beholder::OnFirstFrame() {
   _levelObject = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &Beholder::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &Beholder::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void Beholder::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &Beholder::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &Beholder::OnLevelObjectEvent>(this);
 }
 
 bool Beholder::Firing() const { return _levelObject && _levelObject->CurrentStateName() == "Fire"; }

@@ -39,14 +39,14 @@ void ChessPawn::OnEnabled() {
   }
   if (!waypointsQueue.empty()) waypointsQueue.front()->SetActive(true);
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &ChessPawn::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &ChessPawn::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void ChessPawn::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &ChessPawn::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &ChessPawn::OnLevelObjectEvent>(this);
 }
 
 void ChessPawn::SetState(const char* state) {

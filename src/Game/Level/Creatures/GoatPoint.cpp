@@ -19,14 +19,14 @@ void GoatPoint::OnEnabled() {
   // The ledge's authored state already tells whether it is free, before any event.
   IsFree = InState("Free") || InState("WaitWorker");
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &GoatPoint::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &GoatPoint::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void GoatPoint::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &GoatPoint::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &GoatPoint::OnLevelObjectEvent>(this);
 }
 
 bool GoatPoint::InState(const char* state) const { return _levelObject && _levelObject->CurrentStateName() == state; }

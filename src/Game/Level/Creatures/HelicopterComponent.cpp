@@ -31,8 +31,8 @@ void HelicopterComponent::OnEnabled() {
   if (!desantPoint) engine::Log::Warning(GetSceneObject().Name() + ": no drop-off point tagged \"" + DesantPointTag + "\"");
   if (_listening) return;
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<TaskInQueueEvent>(this, &HelicopterComponent::OnTaskInQueueEvent);
-  bus->AddEventListener<RunnerComponentEvent>(this, &HelicopterComponent::OnRunnerEvent);
+  bus->AddEventListener<TaskInQueueEvent, &HelicopterComponent::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<RunnerComponentEvent, &HelicopterComponent::OnRunnerEvent>(this);
   _listening = true;
 }
 
@@ -40,8 +40,8 @@ void HelicopterComponent::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &HelicopterComponent::OnTaskInQueueEvent);
-    bus->RemoveEventListener<RunnerComponentEvent>(this, &HelicopterComponent::OnRunnerEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &HelicopterComponent::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<RunnerComponentEvent, &HelicopterComponent::OnRunnerEvent>(this);
   }
 }
 

@@ -51,7 +51,7 @@ void Mouse::Describe(engine::TypeDescription<Mouse>& d) {
 void Mouse::OnEnabled() {
   _levelObject = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &Mouse::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &Mouse::OnLevelObjectEvent>(this);
   _producedKey = PalletController::ResourceProducedHandler.Add([this](NavGraphPoint* point) { OnResourceProduced(point); });
   _listening = true;
 }
@@ -60,7 +60,7 @@ void Mouse::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   PalletController::ResourceProducedHandler.Remove(_producedKey);
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &Mouse::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &Mouse::OnLevelObjectEvent>(this);
 }
 
 void Mouse::OnFirstFrame() {

@@ -42,7 +42,7 @@ engine::Routine PalletController::FindProductionPoint() {
     Play("idle");
     palletPoint = engine::Ref<NavGraphPoint>(objectProducer->OutPosition());
     basePoint = engine::Ref<NavGraphPoint>(objectProducer->BasePosition());
-    EventManager::Instance()->AddEventListener<ObjectProducerEvent>(this, &PalletController::OnProducerEvent);
+    EventManager::Instance()->AddEventListener<ObjectProducerEvent, &PalletController::OnProducerEvent>(this);
     _listening = true;
     co_return;
   }
@@ -52,7 +52,7 @@ void PalletController::OnDestroyed() {
   Play("idle");
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent>(this, &PalletController::OnProducerEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<ObjectProducerEvent, &PalletController::OnProducerEvent>(this);
 }
 
 bool PalletController::Reachable() const {

@@ -53,7 +53,7 @@ void DialogsUI::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelConditionEvent>(this, &DialogsUI::OnLevelConditionEvent);
+    bus->RemoveEventListener<LevelConditionEvent, &DialogsUI::OnLevelConditionEvent>(this);
   }
 }
 
@@ -93,7 +93,7 @@ void DialogsUI::StartDialogs() {
   std::vector<Dialog>* dialogs = LevelDialogs();
   if (!dialogs) return;
   _started = true;
-  EventManager::Instance()->AddEventListener<LevelConditionEvent>(this, &DialogsUI::OnLevelConditionEvent);
+  EventManager::Instance()->AddEventListener<LevelConditionEvent, &DialogsUI::OnLevelConditionEvent>(this);
   _listening = true;
   std::vector<Dialog*> now;
   for (Dialog& dialog : *dialogs) {

@@ -30,14 +30,14 @@ void CycleResourceModifier::Describe(engine::TypeDescription<CycleResourceModifi
 void CycleResourceModifier::OnFirstFrame() {
   columns.clear();
   for (EpicColumn* column : GetSceneObject().GetWorld().FindObjectsOfType<EpicColumn>()) columns.emplace_back(column);
-  EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &CycleResourceModifier::OnTaskInQueueEvent);
+  EventManager::Instance()->AddEventListener<TaskInQueueEvent, &CycleResourceModifier::OnTaskInQueueEvent>(this);
   _listening = true;
 }
 
 void CycleResourceModifier::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<TaskInQueueEvent>(this, &CycleResourceModifier::OnTaskInQueueEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<TaskInQueueEvent, &CycleResourceModifier::OnTaskInQueueEvent>(this);
 }
 
 void CycleResourceModifier::OnTaskInQueueEvent(const TaskInQueueEvent& event) {

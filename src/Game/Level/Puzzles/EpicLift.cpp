@@ -41,7 +41,7 @@ void EpicLift::Describe(engine::TypeDescription<EpicLift>& d) {
 }
 
 void EpicLift::OnFirstFrame() {
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &EpicLift::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &EpicLift::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
@@ -50,7 +50,7 @@ void EpicLift::OnDestroyed() { StopListening(); }
 void EpicLift::StopListening() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &EpicLift::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &EpicLift::OnLevelObjectEvent>(this);
 }
 
 int EpicLift::RightCount() const {

@@ -25,14 +25,14 @@ void LaserSwitcher::Describe(engine::TypeDescription<LaserSwitcher>& d) {
 void LaserSwitcher::OnEnabled() {
   _levelObject = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &LaserSwitcher::OnLevelObjectEvent);
+  EventManager::Instance()->AddEventListener<LevelObjectEvent, &LaserSwitcher::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
 void LaserSwitcher::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &LaserSwitcher::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &LaserSwitcher::OnLevelObjectEvent>(this);
 }
 
 void LaserSwitcher::OnFirstFrame() {

@@ -36,7 +36,7 @@ void NumberSwitcher::Describe(engine::TypeDescription<NumberSwitcher>& d) {
 void NumberSwitcher::OnEnabled() {
   _levelObject = engine::Ref<LevelObject>(GetSceneObject().GetComponent<LevelObject>());
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &NumberSwitcher::OnLevelObjectEvent);
+    EventManager::Instance()->AddEventListener<LevelObjectEvent, &NumberSwitcher::OnLevelObjectEvent>(this);
     _listening = true;
   }
   Report();
@@ -51,7 +51,7 @@ void NumberSwitcher::OnFirstFrame() {
 void NumberSwitcher::OnDisabled() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent>(this, &NumberSwitcher::OnLevelObjectEvent);
+  if (auto* bus = EventManager::ExistingInstance()) bus->RemoveEventListener<LevelObjectEvent, &NumberSwitcher::OnLevelObjectEvent>(this);
 }
 
 bool NumberSwitcher::IsRight() const {

@@ -19,14 +19,14 @@ void BushWorker::Describe(engine::TypeDescription<BushWorker>& d) {
 
 void BushWorker::OnFirstFrame() {
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent>(this, &BushWorker::OnBonusEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent, &BushWorker::OnBonusEvent>(this);
   _listening = true;
 }
 
 void BushWorker::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
-  if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent>(this, &BushWorker::OnBonusEvent);
+  if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) bus->RemoveEventListener<BonusEvent, &BushWorker::OnBonusEvent>(this);
 }
 
 void BushWorker::OnBonusEvent(const BonusEvent& event) {

@@ -25,7 +25,7 @@ void ContainerController::OnEnabled() {
     _copies.emplace_back(copy);
   }
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent>(this, &ContainerController::OnBonusEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent, &ContainerController::OnBonusEvent>(this);
   _listening = true;
 }
 
@@ -33,7 +33,7 @@ void ContainerController::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<BonusEvent>(this, &ContainerController::OnBonusEvent);
+    bus->RemoveEventListener<BonusEvent, &ContainerController::OnBonusEvent>(this);
   }
 }
 

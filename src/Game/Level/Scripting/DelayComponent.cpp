@@ -19,8 +19,7 @@ void DelayComponent::Describe(engine::TypeDescription<DelayComponent>& d) { d.Fi
 void DelayComponent::OnFirstFrame() {
   _levelObject = GetSceneObject().GetComponent<Vantor::Game::LevelObject::LevelObject>();
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<Vantor::Game::LevelObject::LevelObjectEvent>(
-      this, &DelayComponent::OnLevelObjectEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<Vantor::Game::LevelObject::LevelObjectEvent, &DelayComponent::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
@@ -30,7 +29,7 @@ void DelayComponent::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Vantor::Game::LevelObject::LevelObjectEvent>(this, &DelayComponent::OnLevelObjectEvent);
+    bus->RemoveEventListener<Vantor::Game::LevelObject::LevelObjectEvent, &DelayComponent::OnLevelObjectEvent>(this);
   }
 }
 

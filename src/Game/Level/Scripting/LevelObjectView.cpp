@@ -17,7 +17,7 @@ void LevelObjectView::Describe(engine::TypeDescription<LevelObjectView>& d) { d.
 
 void LevelObjectView::OnFirstFrame() {
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &LevelObjectView::OnLevelObjectEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent, &LevelObjectView::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
@@ -25,7 +25,7 @@ void LevelObjectView::OnDestroyed() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelObjectEvent>(this, &LevelObjectView::OnLevelObjectEvent);
+    bus->RemoveEventListener<LevelObjectEvent, &LevelObjectView::OnLevelObjectEvent>(this);
   }
 }
 

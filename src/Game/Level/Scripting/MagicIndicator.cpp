@@ -17,7 +17,7 @@ void MagicIndicator::Describe(engine::TypeDescription<MagicIndicator>& d) {
 
 void MagicIndicator::OnEnabled() {
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &MagicIndicator::OnResourceValueEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<ResourceValueEvent, &MagicIndicator::OnResourceValueEvent>(this);
   _listening = true;
 }
 
@@ -25,7 +25,7 @@ void MagicIndicator::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<ResourceValueEvent>(this, &MagicIndicator::OnResourceValueEvent);
+    bus->RemoveEventListener<ResourceValueEvent, &MagicIndicator::OnResourceValueEvent>(this);
   }
 }
 

@@ -27,8 +27,7 @@ void MoneyBox::OnFirstFrame() {
     return;
   }
   if (_listeningOther) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<Vantor::Game::LevelObject::LevelObjectEvent>(
-      this, &MoneyBox::OnOtherEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<Vantor::Game::LevelObject::LevelObjectEvent, &MoneyBox::OnOtherEvent>(this);
   _listeningOther = true;
 }
 
@@ -37,7 +36,7 @@ void MoneyBox::OnDisabled() {
   if (!_listeningOther) return;
   _listeningOther = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Vantor::Game::LevelObject::LevelObjectEvent>(this, &MoneyBox::OnOtherEvent);
+    bus->RemoveEventListener<Vantor::Game::LevelObject::LevelObjectEvent, &MoneyBox::OnOtherEvent>(this);
   }
 }
 

@@ -11,7 +11,7 @@ using Vantor::Game::LevelObject::LevelObjectEvent;
 void OwnStateListener::StartListening() {
   _own = GetSceneObject().GetComponent<Vantor::Game::LevelObject::LevelObject>();
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &OwnStateListener::OnLevelObjectEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent, &OwnStateListener::OnLevelObjectEvent>(this);
   _listening = true;
 }
 
@@ -19,7 +19,7 @@ void OwnStateListener::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelObjectEvent>(this, &OwnStateListener::OnLevelObjectEvent);
+    bus->RemoveEventListener<LevelObjectEvent, &OwnStateListener::OnLevelObjectEvent>(this);
   }
 }
 

@@ -20,7 +20,7 @@ void RiverAnimator::OnEnabled() {
   _flows.assign(riverResources.size(), 0.0f);
   _flowing.assign(riverResources.size(), false);
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<ResourceValueEvent>(this, &RiverAnimator::OnResourceValueEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<ResourceValueEvent, &RiverAnimator::OnResourceValueEvent>(this);
   _listening = true;
 }
 
@@ -28,7 +28,7 @@ void RiverAnimator::OnDisabled() {
   if (_listening) {
     _listening = false;
     if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<ResourceValueEvent>(this, &RiverAnimator::OnResourceValueEvent);
+      bus->RemoveEventListener<ResourceValueEvent, &RiverAnimator::OnResourceValueEvent>(this);
     }
   }
   for (size_t i = 0; i < riverResources.size(); ++i) Write(static_cast<int>(i) + 1, 0.0f);

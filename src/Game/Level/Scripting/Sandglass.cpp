@@ -16,7 +16,7 @@ void Sandglass::Describe(engine::TypeDescription<Sandglass>& d) {
 void Sandglass::OnFirstFrame() {
   StartListening();
   if (_listeningBonus) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent>(this, &Sandglass::OnBonusEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<BonusEvent, &Sandglass::OnBonusEvent>(this);
   _listeningBonus = true;
 }
 
@@ -25,7 +25,7 @@ void Sandglass::OnDestroyed() {
   if (!_listeningBonus) return;
   _listeningBonus = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<BonusEvent>(this, &Sandglass::OnBonusEvent);
+    bus->RemoveEventListener<BonusEvent, &Sandglass::OnBonusEvent>(this);
   }
 }
 

@@ -19,7 +19,7 @@ void SwitcherComponent::Describe(engine::TypeDescription<SwitcherComponent>& d) 
 
 void SwitcherComponent::OnEnabled() {
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<TaskInQueueEvent>(this, &SwitcherComponent::OnTaskInQueueEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<TaskInQueueEvent, &SwitcherComponent::OnTaskInQueueEvent>(this);
   _listening = true;
 }
 
@@ -27,7 +27,7 @@ void SwitcherComponent::OnDisabled() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &SwitcherComponent::OnTaskInQueueEvent);
+    bus->RemoveEventListener<TaskInQueueEvent, &SwitcherComponent::OnTaskInQueueEvent>(this);
   }
 }
 

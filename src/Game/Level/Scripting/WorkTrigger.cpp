@@ -17,7 +17,7 @@ void WorkTrigger::Describe(engine::TypeDescription<WorkTrigger>& d) { d.Field("r
 void WorkTrigger::OnFirstFrame() {
   workComponent = GetSceneObject().GetComponent<WorkComponent>();
   if (_listening) return;
-  Vantor::Common::Events::EventManager::Instance()->AddEventListener<WorkComponentEvent>(this, &WorkTrigger::OnWorkComponentEvent);
+  Vantor::Common::Events::EventManager::Instance()->AddEventListener<WorkComponentEvent, &WorkTrigger::OnWorkComponentEvent>(this);
   _listening = true;
 }
 
@@ -27,7 +27,7 @@ void WorkTrigger::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<WorkComponentEvent>(this, &WorkTrigger::OnWorkComponentEvent);
+    bus->RemoveEventListener<WorkComponentEvent, &WorkTrigger::OnWorkComponentEvent>(this);
   }
 }
 

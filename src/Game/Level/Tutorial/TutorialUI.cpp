@@ -89,10 +89,10 @@ void TutorialUI::Init() {
 void TutorialUI::OnFirstFrame() {
   if (_listening) return;
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<LevelConditionEvent>(this, &TutorialUI::OnLevelConditionEvent);
-  bus->AddEventListener<LevelObjectEvent>(this, &TutorialUI::OnLevelObjectEvent);
-  bus->AddEventListener<TaskInQueueEvent>(this, &TutorialUI::OnTaskInQueueEvent);
-  bus->AddEventListener<TriggerHandlerEvent>(this, &TutorialUI::OnTriggerHandlerEvent);
+  bus->AddEventListener<LevelConditionEvent, &TutorialUI::OnLevelConditionEvent>(this);
+  bus->AddEventListener<LevelObjectEvent, &TutorialUI::OnLevelObjectEvent>(this);
+  bus->AddEventListener<TaskInQueueEvent, &TutorialUI::OnTaskInQueueEvent>(this);
+  bus->AddEventListener<TriggerHandlerEvent, &TutorialUI::OnTriggerHandlerEvent>(this);
   _listening = true;
   engine::Ref<TutorialUI> self(this);
   _optionsKey = ::Main::Options::TutorialChangeHandler().Add([self](bool isOn) {
@@ -117,10 +117,10 @@ void TutorialUI::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelConditionEvent>(this, &TutorialUI::OnLevelConditionEvent);
-    bus->RemoveEventListener<LevelObjectEvent>(this, &TutorialUI::OnLevelObjectEvent);
-    bus->RemoveEventListener<TaskInQueueEvent>(this, &TutorialUI::OnTaskInQueueEvent);
-    bus->RemoveEventListener<TriggerHandlerEvent>(this, &TutorialUI::OnTriggerHandlerEvent);
+    bus->RemoveEventListener<LevelConditionEvent, &TutorialUI::OnLevelConditionEvent>(this);
+    bus->RemoveEventListener<LevelObjectEvent, &TutorialUI::OnLevelObjectEvent>(this);
+    bus->RemoveEventListener<TaskInQueueEvent, &TutorialUI::OnTaskInQueueEvent>(this);
+    bus->RemoveEventListener<TriggerHandlerEvent, &TutorialUI::OnTriggerHandlerEvent>(this);
   }
 }
 

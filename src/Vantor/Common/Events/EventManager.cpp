@@ -11,11 +11,14 @@ void EventManager::Init() {
   _delegates.clear();
   _chainsByTypeInfo.clear();
   _lastClass = nullptr;
-  _lastSlot = nullptr;
+  _lastChain = nullptr;
   _retired.clear();
 }
 
 EventManager::Chain& EventManager::Writable(Slot& slot) {
+  // The chain kept at hand for the last class may be the one replaced below.
+  _lastClass = nullptr;
+  _lastChain = nullptr;
   if (!slot) {
     slot = std::make_unique<Chain>();
   } else if (slot->deliveries > 0) {
@@ -69,21 +72,23 @@ void EventManager::DropGoneListener(const Listener& listener) {
   RemoveFromChain(listener.identity.EventClass(), listener.serial);
 }
 
-EventManager::Slot* EventManager::FindChain(const std::type_info& eventClass) {
-  if (&eventClass == _lastClass) return _lastSlot;
+EventManager::Chain* EventManager::FindChain(const std::type_info& eventClass) {
+  if (&eventClass == _lastClass) return _lastChain;
   Slot* slot = nullptr;
   auto cached = _chainsByTypeInfo.find(&eventClass);
   if (cached != _chainsByTypeInfo.end()) {
     slot = cached->second;
   } else {
     auto entry = _delegates.find(eventClass);
-    if (entry == _delegates.end()) return nullptr;
-    slot = &entry->second;
-    _chainsByTypeInfo.emplace(&eventClass, slot);
+    if (entry != _delegates.end()) {
+      slot = &entry->second;
+      _chainsByTypeInfo.emplace(&eventClass, slot);
+    }
   }
+  // A class registered later makes its chain, which forgets this one.
   _lastClass = &eventClass;
-  _lastSlot = slot;
-  return slot;
+  _lastChain = slot && *slot ? slot->get() : &_noListeners;
+  return _lastChain;
 }
 
 std::size_t EventManager::ListenerCount(std::type_index eventClass) const {

@@ -24,6 +24,8 @@ namespace Vantor::Common::Events {
 // for the next event, one removed meanwhile still gets this one. A listener that throws stops the
 // delivery of that event; the error goes to the caller of DispatchEvent and the queue is empty.
 //
+// A listener of one subtype is passed by, in its place, by events of the others.
+//
 // Registering one listener twice delivers twice; each removal takes out the latest registration still
 // in place, so as many removals as registrations leave none. Listeners of destroyed engine objects are
 // skipped and dropped.
@@ -38,22 +40,28 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
     // is taken out before its listeners run, so one dispatched from inside a listener finds it
     // empty and is delivered at once (depth-first). Delivery therefore starts right here.
     const std::type_info& eventClass = typeid(event);
-    Slot* slot = &eventClass == _lastClass ? _lastSlot : FindChain(eventClass);
-    if (!slot || !*slot || (*slot)->listeners.empty()) return;  // nobody listens: dropped
+    // A class nobody listens for has the empty chain: the event is dropped.
+    Chain* current = nullptr;
+    if (&eventClass == _lastClass) [[likely]] {
+      current = _lastChain;
+    } else {
+      current = FindChain(eventClass);
+    }
     // The chain as it stands now is delivered; changes made meanwhile go to a copy.
-    Chain& chain = **slot;
+    Chain& chain = *current;
     ++chain.deliveries;
     struct DeliveryEnd {
       EventManager& bus;
       Chain& chain;
       ~DeliveryEnd() { bus.EndDelivery(chain); }
     } end{*this, chain};
+    const std::int64_t subtype = event.SubtypeKey();
     for (const Listener& listener : chain.listeners) {
       if (listener.ReceiverGone()) {
         DropGoneListener(listener);
         continue;
       }
-      listener.Call(event);
+      if (listener.Takes(subtype)) listener.Call(event);
     }
   }
 
@@ -77,8 +85,9 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   Chain& Writable(Slot& slot);
   void RemoveFromChain(std::type_index eventClass, std::uint64_t serial);
   void DropGoneListener(const Listener& listener);
-  // The chain slot of an event class, or null when the class was never registered.
-  Slot* FindChain(const std::type_info& eventClass);
+  // The chain of an event class, the empty chain when the class was never registered; remembered
+  // as the last class's.
+  Chain* FindChain(const std::type_info& eventClass);
   // Ends one delivery of a chain; a retired chain goes with its last. Every dispatch ends one, and
   // nearly always of a chain still in place: that case costs no call.
   void EndDelivery(Chain& chain) {
@@ -90,13 +99,16 @@ class EventManager final : public Utils::Singleton::ApplicationSingleton<EventMa
   std::unordered_map<ListenerIdentity, std::vector<std::uint64_t>, ListenerIdentity::Hasher> _actions;
   std::unordered_map<std::type_index, Slot> _delegates;
   // Dispatch looks classes up by their type_info object first: cheaper than hashing the class name,
-  // and cheaper still for the class dispatched last. Slots of _delegates stay where they are, as
-  // classes are never taken out of it.
+  // and cheaper still for the class dispatched last, whose chain is kept at hand (forgotten whenever
+  // a chain is made or replaced). Slots of _delegates stay where they are, as classes are never
+  // taken out of it.
   std::unordered_map<const std::type_info*, Slot*> _chainsByTypeInfo;
   const std::type_info* _lastClass = nullptr;
-  Slot* _lastSlot = nullptr;
+  Chain* _lastChain = nullptr;
   // Chains replaced while they were being delivered.
   std::vector<Slot> _retired;
+  // The chain of classes without listeners: never changed, never retired.
+  Chain _noListeners;
   std::uint64_t _nextSerial = 0;
 };
 

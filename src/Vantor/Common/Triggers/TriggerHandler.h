@@ -32,8 +32,8 @@ class TriggerHandler : public ITriggerHandler {
     _started = true;
     // Taken out first, so that starting again never registers twice.
     auto* bus = Events::EventManager::Instance();
-    bus->RemoveEventListener<TEvent>(this, &TriggerHandler::Receive);
-    bus->AddEventListener<TEvent>(this, &TriggerHandler::Receive);
+    bus->RemoveEventListener<TEvent, &TriggerHandler::Receive>(this);
+    bus->AddEventListener<TEvent, &TriggerHandler::Receive>(this);
   }
   void Stop() override {
     _started = false;
@@ -72,7 +72,7 @@ class TriggerHandler : public ITriggerHandler {
   void Receive(const TEvent& event) { OnEvent(event); }
   void Unlisten() {
     if (auto* bus = Events::EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<TEvent>(this, &TriggerHandler::Receive);
+      bus->RemoveEventListener<TEvent, &TriggerHandler::Receive>(this);
     }
   }
 

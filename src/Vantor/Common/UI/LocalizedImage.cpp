@@ -37,7 +37,7 @@ void LocalizedImage::UpdateImage() {
   if (image) image->SetSprite(sprite);
   if (!sprite) {
     if (EventManager* bus = EventManager::Instance()) {
-      bus->AddEventListener<LocalizationEvent>(this, &LocalizedImage::OnLocalizationEvent);
+      bus->AddEventListener<LocalizationEvent, &LocalizedImage::OnLocalizationEvent>(this);
     }
     return;
   }
@@ -50,7 +50,7 @@ void LocalizedImage::OnLocalizationEvent(const LocalizationEvent& event) {
 
 void LocalizedImage::StopListening() {
   if (EventManager* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LocalizationEvent>(this, &LocalizedImage::OnLocalizationEvent);
+    bus->RemoveEventListener<LocalizationEvent, &LocalizedImage::OnLocalizationEvent>(this);
   }
 }
 

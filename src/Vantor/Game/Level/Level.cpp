@@ -57,8 +57,8 @@ void Level::Init() {
   _levelObjects.clear();
   _bonuses.clear();
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<LevelObjectEvent>(this, &Level::OnLevelObjectEvent);
-  bus->AddEventListener<LevelConditionEvent>(this, &Level::OnLevelConditionEvent);
+  bus->AddEventListener<LevelObjectEvent, &Level::OnLevelObjectEvent>(this);
+  bus->AddEventListener<LevelConditionEvent, &Level::OnLevelConditionEvent>(this);
   _onLevelResources.clear();
   if (!_levelConfig) return;
   for (const LimitedResourceValue& configured : _levelConfig->OnLevelResources()) {
@@ -78,8 +78,8 @@ void Level::OnDestroyed() {
   if (!_initialized) return;
   _initialized = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<LevelObjectEvent>(this, &Level::OnLevelObjectEvent);
-    bus->RemoveEventListener<LevelConditionEvent>(this, &Level::OnLevelConditionEvent);
+    bus->RemoveEventListener<LevelObjectEvent, &Level::OnLevelObjectEvent>(this);
+    bus->RemoveEventListener<LevelConditionEvent, &Level::OnLevelConditionEvent>(this);
   }
   engine::Time::SetTimeScale(1.0f);
   if (_levelConfig) _levelConfig->Stop();

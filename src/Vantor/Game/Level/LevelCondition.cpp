@@ -33,7 +33,7 @@ void LevelCondition::StartListen() {
   if (_triggerHandler || !_trigger) return;
   _isComplete = false;
   _triggerHandler = _trigger->GetHandler();
-  EventManager::Instance()->AddEventListener<TriggerHandlerEvent>(this, &LevelCondition::Receive);
+  EventManager::Instance()->AddEventListener<TriggerHandlerEvent, &LevelCondition::Receive>(this);
   _registered = true;
   _triggerHandler->Start();
   CheckComplete();
@@ -71,7 +71,7 @@ void LevelCondition::Unlisten() {
   if (!_registered) return;
   _registered = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TriggerHandlerEvent>(this, &LevelCondition::Receive);
+    bus->RemoveEventListener<TriggerHandlerEvent, &LevelCondition::Receive>(this);
   }
 }
 

@@ -134,8 +134,7 @@ void LevelObject::OnEnabled() { _delayedEnableCoroutine = StartRoutine(DelayedEn
 engine::Routine LevelObject::DelayedEnable() {
   co_await engine::EndOfFrame();
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<TriggeredStateTransitionEvent>(this,
-                                                                              &LevelObject::OnTriggeredStateTransitionEvent);
+    EventManager::Instance()->AddEventListener<TriggeredStateTransitionEvent, &LevelObject::OnTriggeredStateTransitionEvent>(this);
     _listening = true;
   }
   RefreshState();
@@ -166,7 +165,7 @@ void LevelObject::Unlisten() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TriggeredStateTransitionEvent>(this, &LevelObject::OnTriggeredStateTransitionEvent);
+    bus->RemoveEventListener<TriggeredStateTransitionEvent, &LevelObject::OnTriggeredStateTransitionEvent>(this);
   }
 }
 

@@ -63,7 +63,7 @@ void TriggeredStateTransition::SetActive(bool active) {
   }
   if (_states.empty() || !_triggerHandler) return;
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<TriggerHandlerEvent>(this, &TriggeredStateTransition::OnTriggerHandlerEvent);
+    EventManager::Instance()->AddEventListener<TriggerHandlerEvent, &TriggeredStateTransition::OnTriggerHandlerEvent>(this);
     _listening = true;
   }
   _triggerHandler->Start();
@@ -79,7 +79,7 @@ void TriggeredStateTransition::Unlisten() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TriggerHandlerEvent>(this, &TriggeredStateTransition::OnTriggerHandlerEvent);
+    bus->RemoveEventListener<TriggerHandlerEvent, &TriggeredStateTransition::OnTriggerHandlerEvent>(this);
   }
 }
 

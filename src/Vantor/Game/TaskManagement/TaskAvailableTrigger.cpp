@@ -61,17 +61,17 @@ void TaskAvailableTriggerHandler::Start() {
   _isComplete = false;
   Stop();
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<Resources::ResourceValueEvent>(this, &TaskAvailableTriggerHandler::OnResourceValueEvent);
-  bus->AddEventListener<LevelObject::LevelObjectEvent>(this, &TaskAvailableTriggerHandler::OnLevelObjectEvent);
-  bus->AddEventListener<NavGraph::NavGraphEvent>(this, &TaskAvailableTriggerHandler::OnNavGraphEvent);
+  bus->AddEventListener<Resources::ResourceValueEvent, &TaskAvailableTriggerHandler::OnResourceValueEvent>(this);
+  bus->AddEventListener<LevelObject::LevelObjectEvent, &TaskAvailableTriggerHandler::OnLevelObjectEvent>(this);
+  bus->AddEventListener<NavGraph::NavGraphEvent, &TaskAvailableTriggerHandler::OnNavGraphEvent>(this);
   Check();
 }
 
 void TaskAvailableTriggerHandler::Stop() {
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Resources::ResourceValueEvent>(this, &TaskAvailableTriggerHandler::OnResourceValueEvent);
-    bus->RemoveEventListener<LevelObject::LevelObjectEvent>(this, &TaskAvailableTriggerHandler::OnLevelObjectEvent);
-    bus->RemoveEventListener<NavGraph::NavGraphEvent>(this, &TaskAvailableTriggerHandler::OnNavGraphEvent);
+    bus->RemoveEventListener<Resources::ResourceValueEvent, &TaskAvailableTriggerHandler::OnResourceValueEvent>(this);
+    bus->RemoveEventListener<LevelObject::LevelObjectEvent, &TaskAvailableTriggerHandler::OnLevelObjectEvent>(this);
+    bus->RemoveEventListener<NavGraph::NavGraphEvent, &TaskAvailableTriggerHandler::OnNavGraphEvent>(this);
   }
 }
 

@@ -252,13 +252,14 @@ TaskManager::WorkerComponent* TaskManager::AssignWorker(TaskInQueue& task) {
   // worker, each worker gets the straight-line bound below which no walk of its can be; the search
   // runs first for the worker of the lowest bound, then only for workers whose bound does not
   // exceed the best distance found. A worker skipped could not have beaten or tied it.
+  // The site's free work points are listed once: nothing the weighing below does changes them.
   _workSpots.clear();
   site->FillWorkPoints(_sitePoints);
-  for (NavGraph::NavGraphPoint* point : _sitePoints) {
+  std::erase_if(_sitePoints, [](const NavGraph::NavGraphPoint* point) {
     const auto* occupable = point->GetSceneObject().GetComponent<LevelObject::Components::Work::OccupableWorkpoint>();
-    if (occupable && occupable->IsOcupied()) continue;
-    graph->AppendSpots(point->AffectedEdges(), _workSpots);
-  }
+    return occupable && occupable->IsOcupied();
+  });
+  for (NavGraph::NavGraphPoint* point : _sitePoints) graph->AppendSpots(point->AffectedEdges(), _workSpots);
   if (_workSpots.empty()) return nullptr;
 
   _placeKinds.clear();
@@ -289,7 +290,7 @@ TaskManager::WorkerComponent* TaskManager::AssignWorker(TaskInQueue& task) {
   const Candidate* bestCandidate = nullptr;
   WorkpointInfo best;
   auto weigh = [&](const Candidate& candidate) {
-    const WorkpointInfo point = site->GetNearestFreeWaypointWithDistance(*candidate.agent, false);
+    const WorkpointInfo point = WorkComponent::NearestOfWaypoints(*graph, *candidate.agent, _sitePoints, false);
     if (!point.workpoint) return;
     if (!bestCandidate || point.distance < best.distance ||
         (point.distance == best.distance && candidate.registration < bestCandidate->registration)) {

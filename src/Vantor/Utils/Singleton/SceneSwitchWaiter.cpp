@@ -11,14 +11,14 @@ using Common::SceneManagement::SceneSwitcherEvent;
 void SceneSwitchWaiter::Wait() {
   _waiting = true;
   if (EventManager* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<SceneSwitcherEvent>(this, &SceneSwitchWaiter::OnSceneSwitcherEvent);
-    bus->AddEventListener<SceneSwitcherEvent>(this, &SceneSwitchWaiter::OnSceneSwitcherEvent);
+    bus->RemoveEventListener<SceneSwitcherEvent, &SceneSwitchWaiter::OnSceneSwitcherEvent>(this);
+    bus->AddEventListener<SceneSwitcherEvent, &SceneSwitchWaiter::OnSceneSwitcherEvent>(this);
   }
 }
 
 void SceneSwitchWaiter::OnSceneSwitcherEvent(const SceneSwitcherEvent&) {
   if (EventManager* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<SceneSwitcherEvent>(this, &SceneSwitchWaiter::OnSceneSwitcherEvent);
+    bus->RemoveEventListener<SceneSwitcherEvent, &SceneSwitchWaiter::OnSceneSwitcherEvent>(this);
   }
   _waiting = false;
 }

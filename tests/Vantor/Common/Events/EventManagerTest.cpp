@@ -319,4 +319,52 @@ TEST_F(EventManagerTest, TheBusAndItsListenersOutliveASceneSwitch) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:0"}));
 }
 
+// Both forms of registration make one listener: the method as a template argument or as a value.
+TEST_F(EventManagerTest, AMethodNamedAsATemplateArgumentIsTheSameListenerAsOneGivenAtRunTime) {
+  Probe a = MakeProbe("a"), b = MakeProbe("b"), c = MakeProbe("c");
+  const Probe constant = MakeProbe("k");
+  bus.AddEventListener<LevelEvent, &Probe::OnLevelEvent>(&a);
+  bus.AddEventListener<LevelEvent>(&b, &Probe::OnLevelEvent);
+  bus.AddEventListener<&Probe::OnLevelEvent>(&c);
+  bus.AddEventListener<&Probe::OnLevelEventConst>(&constant);
+  bus.AddEventListener<LevelEvent, &Probe::OnAnyEvent>(&a);
+  Send();
+  bus.RemoveEventListener<LevelEvent>(&a, &Probe::OnLevelEvent);
+  bus.RemoveEventListener<LevelEvent, &Probe::OnLevelEvent>(&b);
+  bus.RemoveEventListener<&Probe::OnLevelEventConst>(&constant);
+  Send(LevelEventType::LevelPaused);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"a:0", "b:0", "c:0", "k:const", "a:any", "c:1", "a:any"}));
+}
+
+// A listener of one subtype keeps its place among the others and is passed by for other subtypes,
+// nested deliveries and an engine object's end included.
+TEST_F(EventManagerTest, AListenerOfOneSubtypeIsCalledForThatSubtypeOnlyInItsPlace) {
+  Probe a = MakeProbe("a"), paused = MakeProbe("paused"), c = MakeProbe("c");
+  bool sent = false;
+  a.action = [&] {
+    if (!std::exchange(sent, true)) Send(LevelEventType::LevelPaused);
+  };
+  bus.AddEventListener<&Probe::OnLevelEvent>(&a);
+  bus.AddEventListener<&Probe::OnLevelEvent>(&paused, LevelEventType::LevelPaused);
+  bus.AddEventListener<LevelEvent, &Probe::OnLevelEvent>(&c);
+  engine::SceneObject* object = world.CreateObject("Listener");
+  auto* listener = object->AddComponent<ListeningBehaviour>();
+  listener->log = &log;
+  bus.AddEventListener<LevelEvent, &ListeningBehaviour::OnLevelEvent>(listener, LevelEventType::LevelComplete);
+
+  Send(LevelEventType::LevelStarted);
+  Send(LevelEventType::LevelComplete);
+  Send(LevelEventType::LevelPaused);
+  bus.RemoveEventListener<LevelEvent>(&paused, &Probe::OnLevelEvent);
+  world.Destroy(object);
+  world.Step();
+  Send(LevelEventType::LevelPaused);
+  Send(LevelEventType::LevelComplete);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"a:0", "a:1", "paused:1", "c:1", "c:0", "a:3", "c:3", "behaviour", "a:1",
+                                           "paused:1", "c:1", "a:1", "c:1", "a:3", "c:3"}));
+  EXPECT_EQ(bus.ListenerCount(typeid(LevelEvent)), 2u);
+}
+
 }  // namespace

@@ -43,12 +43,14 @@ class BaseComponent : public engine::Behaviour, public IBaseComponent {
 
   void OnCreated() override { _levelObject = GetSceneObject().template GetComponent<Vantor::Game::LevelObject::LevelObject>(); }
   void OnEnabled() override {
-    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
+    // Only state changes concern a component: other level-object events pass it by.
+    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<&BaseComponent::OnLevelObjectEvent>(
+        this, LevelObjectEventType::StateChanged);
   }
   void OnDisabled() override {
     if (_active) Deactivate();
     if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-      bus->RemoveEventListener<LevelObjectEvent>(this, &BaseComponent::OnLevelObjectEvent);
+      bus->RemoveEventListener<LevelObjectEvent, &BaseComponent::OnLevelObjectEvent>(this);
     }
   }
 

@@ -25,7 +25,7 @@ void BonusActivatorComponent::OnActivationComplete() {
   // Every bonus of the state is in the set when the event is delivered.
   EventManager::Instance()->DispatchEvent(BonusActivatorComponentEvent(BonusActivatorComponentEventType::BonusActivated, this));
   if (!_listening) {
-    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent>(this, &BonusActivatorComponent::OnBonusEvent);
+    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent, &BonusActivatorComponent::OnBonusEvent>(this);
     _listening = true;
   }
 }
@@ -40,7 +40,7 @@ void BonusActivatorComponent::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &BonusActivatorComponent::OnBonusEvent);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &BonusActivatorComponent::OnBonusEvent>(this);
   }
 }
 

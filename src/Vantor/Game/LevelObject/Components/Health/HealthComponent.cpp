@@ -24,7 +24,7 @@ void HealthComponent::ActivateCurrentState() {
   _currentHealth = CurrentState()->MaximumHealth();
   ::Vantor::Common::Events::EventManager::Instance()->DispatchEvent(HealthComponentEvent(HealthComponentEventType::HealthChanged, this));
   if (CurrentState()->StateType() == HealthComponentStateType::DamagedByClick && !_listening) {
-    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<Level::LevelMouseEvent>(this, &HealthComponent::OnLevelMouseEvent);
+    ::Vantor::Common::Events::EventManager::Instance()->AddEventListener<Level::LevelMouseEvent, &HealthComponent::OnLevelMouseEvent>(this);
     _listening = true;
   }
 }
@@ -37,7 +37,7 @@ void HealthComponent::StopListening() {
   if (!_listening) return;
   _listening = false;
   if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Level::LevelMouseEvent>(this, &HealthComponent::OnLevelMouseEvent);
+    bus->RemoveEventListener<Level::LevelMouseEvent, &HealthComponent::OnLevelMouseEvent>(this);
   }
 }
 

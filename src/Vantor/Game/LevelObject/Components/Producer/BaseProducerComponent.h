@@ -77,7 +77,7 @@ class BaseProducerComponent : public BaseComponent<T, BaseProducerComponentState
     if (level && level->Started()) {
       StartProducing();
     } else if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance(); bus && !_listeningLevel) {
-      bus->template AddEventListener<Level::LevelEvent>(this, &BaseProducerComponent::OnLevelEvent);
+      bus->template AddEventListener<Level::LevelEvent, &BaseProducerComponent::OnLevelEvent>(this);
       _listeningLevel = true;
     }
   }
@@ -116,7 +116,7 @@ class BaseProducerComponent : public BaseComponent<T, BaseProducerComponentState
   void StopListeningLevel() {
     if (!_listeningLevel) return;
     if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-      bus->template RemoveEventListener<Level::LevelEvent>(this, &BaseProducerComponent::OnLevelEvent);
+      bus->template RemoveEventListener<Level::LevelEvent, &BaseProducerComponent::OnLevelEvent>(this);
     }
     _listeningLevel = false;
   }

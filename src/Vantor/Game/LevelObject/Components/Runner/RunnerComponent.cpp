@@ -77,7 +77,7 @@ void RunnerComponent::SetAnimatorFloat(const std::string& parameter, float value
 
 void RunnerComponent::ActivateCurrentState() {
   if (!_listeningForBonuses) {
-    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent>(this, &RunnerComponent::OnBonusEvent);
+    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent, &RunnerComponent::OnBonusEvent>(this);
     _listeningForBonuses = true;
   }
   RefreshResultSpeedBonus();
@@ -127,7 +127,7 @@ void RunnerComponent::DeactivateCurrentState() {
   if (auto* agent = _agent.Get()) agent->SetDestination(nullptr);
   _running = false;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &RunnerComponent::OnBonusEvent);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &RunnerComponent::OnBonusEvent>(this);
   }
   _listeningForBonuses = false;
 }

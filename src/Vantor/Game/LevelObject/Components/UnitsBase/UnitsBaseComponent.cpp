@@ -22,7 +22,7 @@ void UnitsBaseComponent::OnDestroyed() { StopListening(); }
 
 void UnitsBaseComponent::ActivateCurrentState() {
   if (_listening) return;
-  EventManager::Instance()->AddEventListener<Runner::RunnerComponentEvent>(this, &UnitsBaseComponent::OnRunnerComponentEvent);
+  EventManager::Instance()->AddEventListener<Runner::RunnerComponentEvent, &UnitsBaseComponent::OnRunnerComponentEvent>(this);
   _listening = true;
 }
 
@@ -31,7 +31,7 @@ void UnitsBaseComponent::DeactivateCurrentState() { StopListening(); }
 void UnitsBaseComponent::StopListening() {
   if (!_listening) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Runner::RunnerComponentEvent>(this, &UnitsBaseComponent::OnRunnerComponentEvent);
+    bus->RemoveEventListener<Runner::RunnerComponentEvent, &UnitsBaseComponent::OnRunnerComponentEvent>(this);
   }
   _listening = false;
 }

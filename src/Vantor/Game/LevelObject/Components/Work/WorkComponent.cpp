@@ -95,13 +95,13 @@ void WorkComponent::OnCreated() {
   BaseComponent::OnCreated();
   _workersStarted.clear();
   // Queued tasks are recorded for the component's whole life, active or not.
-  EventManager::Instance()->AddEventListener<TaskManagement::TaskInQueueEvent>(this, &WorkComponent::OnTaskInQueueEvent);
+  EventManager::Instance()->AddEventListener<TaskManagement::TaskInQueueEvent, &WorkComponent::OnTaskInQueueEvent>(this);
   _animator = GetSceneObject().GetComponent<engine::Animator>();
 }
 
 void WorkComponent::OnDestroyed() {
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<TaskManagement::TaskInQueueEvent>(this, &WorkComponent::OnTaskInQueueEvent);
+    bus->RemoveEventListener<TaskManagement::TaskInQueueEvent, &WorkComponent::OnTaskInQueueEvent>(this);
   }
   StopListening();
   _currentTask.reset();
@@ -135,10 +135,19 @@ WorkpointInfo WorkComponent::GetNearestFreeWaypointWithDistance(const NavGraph::
   NavGraph::NavGraph* graph = NavGraph::NavGraph::ExistingInstance();
   if (!graph) return best;
   FillWorkPoints(_pointsScratch);
-  for (NavGraph::NavGraphPoint* point : _pointsScratch) {
+  std::erase_if(_pointsScratch, [](const NavGraph::NavGraphPoint* point) {
     const auto* occupable = point->GetSceneObject().GetComponent<OccupableWorkpoint>();
-    if (occupable && occupable->IsOcupied()) continue;
-    const float distance = graph->GetPath(fromEdges, point->AffectedEdges(), nullptr, allowBlocked);
+    return occupable && occupable->IsOcupied();
+  });
+  return NearestOfWaypoints(*graph, fromEdges, _pointsScratch, allowBlocked);
+}
+
+WorkpointInfo WorkComponent::NearestOfWaypoints(NavGraph::NavGraph& graph, const NavGraph::IEdgePositionMap& fromEdges,
+                                                std::span<NavGraph::NavGraphPoint* const> freePoints, bool allowBlocked) {
+  // Strictly nearer wins: of equal distances the earlier point.
+  WorkpointInfo best{nullptr, NavGraph::NavGraph::NoRoute};
+  for (NavGraph::NavGraphPoint* point : freePoints) {
+    const float distance = graph.GetPath(fromEdges, point->AffectedEdges(), nullptr, allowBlocked);
     if (distance < best.distance) best = {&point->AffectedEdges(), distance};
   }
   return best;
@@ -214,8 +223,10 @@ void WorkComponent::ActivateCurrentState() {
   RefreshResultSpeedBonus();
   if (!_listening) {
     auto* bus = EventManager::Instance();
-    bus->AddEventListener<Worker::WorkerComponentEvent>(this, &WorkComponent::OnWorkerComponentEvent);
-    bus->AddEventListener<Bonuses::BonusEvent>(this, &WorkComponent::OnBonusEvent);
+    // Only a worker starting its task concerns a work site: the events of workers receiving,
+    // completing or dropping tasks pass the site by.
+    bus->AddEventListener<&WorkComponent::OnWorkerComponentEvent>(this, WorkerComponentEventType::TaskStarted);
+    bus->AddEventListener<Bonuses::BonusEvent, &WorkComponent::OnBonusEvent>(this);
     _listening = true;
   }
 }
@@ -223,8 +234,8 @@ void WorkComponent::ActivateCurrentState() {
 void WorkComponent::StopListening() {
   if (!_listening) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Worker::WorkerComponentEvent>(this, &WorkComponent::OnWorkerComponentEvent);
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &WorkComponent::OnBonusEvent);
+    bus->RemoveEventListener<Worker::WorkerComponentEvent, &WorkComponent::OnWorkerComponentEvent>(this);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &WorkComponent::OnBonusEvent>(this);
   }
   _listening = false;
 }
@@ -327,7 +338,7 @@ engine::Routine WorkComponent::PerformWork() {
 
 void WorkComponent::FinishWork() {
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Worker::WorkerComponentEvent>(this, &WorkComponent::OnWorkerComponentEvent);
+    bus->RemoveEventListener<Worker::WorkerComponentEvent, &WorkComponent::OnWorkerComponentEvent>(this);
   }
   auto* level = Level::Level::ExistingInstance();
   if (CurrentState() && CurrentState()->HasResourcesForWorkers()) {

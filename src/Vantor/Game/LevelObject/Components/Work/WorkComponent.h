@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ class BonusEvent;
 }
 namespace Vantor::Game::NavGraph {
 class IEdgePositionMap;
+class NavGraph;
 class NavGraphPoint;
 }  // namespace Vantor::Game::NavGraph
 namespace Vantor::Game::TaskManagement {
@@ -52,6 +54,10 @@ class WorkComponent : public BaseComponent<WorkComponentState, WorkStateType> {
   void OnDestroyed() override;
 
   WorkpointInfo GetNearestFreeWaypointWithDistance(const NavGraph::IEdgePositionMap& fromEdges, bool allowBlocked = false);
+  // The same search over free work points already listed, in the order FillWorkPoints gives them
+  // (for callers that weigh several starts against one site's points).
+  static WorkpointInfo NearestOfWaypoints(NavGraph::NavGraph& graph, const NavGraph::IEdgePositionMap& fromEdges,
+                                          std::span<NavGraph::NavGraphPoint* const> freePoints, bool allowBlocked);
   void OccupeWorkpoint(const WorkpointInfo& workpointInfo, const Worker::WorkerComponent& worker);
   void DisoccupeWorkpoint(int workerId);
   // The first work point; none on an object without work points.

@@ -93,15 +93,15 @@ void WorkerComponent::ActivateCurrentState() {
   if (auto* manager = TaskManagement::TaskManager::Instance()) manager->AddWorker(this);
   if (auto* level = Level::Level::ExistingInstance()) level->ModifyResourceCount(CurrentState()->Resource(), 1.0f);
   auto* bus = EventManager::Instance();
-  bus->AddEventListener<Bonuses::BonusEvent>(this, &WorkerComponent::OnBonusEvent);
-  bus->AddEventListener<Runner::RunnerComponentEvent>(this, &WorkerComponent::OnRunnerComponentEvent);
+  bus->AddEventListener<Bonuses::BonusEvent, &WorkerComponent::OnBonusEvent>(this);
+  bus->AddEventListener<Runner::RunnerComponentEvent, &WorkerComponent::OnRunnerComponentEvent>(this);
   RefreshResultSpeedBonus();
 }
 
 void WorkerComponent::DeactivateCurrentState() {
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &WorkerComponent::OnBonusEvent);
-    bus->RemoveEventListener<Runner::RunnerComponentEvent>(this, &WorkerComponent::OnRunnerComponentEvent);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &WorkerComponent::OnBonusEvent>(this);
+    bus->RemoveEventListener<Runner::RunnerComponentEvent, &WorkerComponent::OnRunnerComponentEvent>(this);
   }
   if (auto* level = Level::Level::ExistingInstance()) level->ModifyResourceCount(CurrentState()->Resource(), -1.0f);
   if (auto* manager = TaskManagement::TaskManager::ExistingInstance()) manager->RemoveWorker(this);

@@ -111,8 +111,8 @@ class AbstractAreaComponent : public BaseComponent<TComponentState, AbstractArea
   void ActivateCurrentState() override {
     if (_listening) return;
     auto* bus = ::Vantor::Common::Events::EventManager::Instance();
-    bus->template AddEventListener<LevelObjectEvent>(this, &AbstractAreaComponent::OnAnyLevelObjectEvent);
-    bus->template AddEventListener<Runner::RunnerComponentEvent>(this, &AbstractAreaComponent::OnRunnerEvent);
+    bus->template AddEventListener<LevelObjectEvent, &AbstractAreaComponent::OnAnyLevelObjectEvent>(this);
+    bus->template AddEventListener<Runner::RunnerComponentEvent, &AbstractAreaComponent::OnRunnerEvent>(this);
     _listening = true;
   }
   void OnActivationComplete() override {
@@ -124,8 +124,8 @@ class AbstractAreaComponent : public BaseComponent<TComponentState, AbstractArea
     if (!_listening) return;
     _listening = false;
     if (auto* bus = ::Vantor::Common::Events::EventManager::ExistingInstance()) {
-      bus->template RemoveEventListener<LevelObjectEvent>(this, &AbstractAreaComponent::OnAnyLevelObjectEvent);
-      bus->template RemoveEventListener<Runner::RunnerComponentEvent>(this, &AbstractAreaComponent::OnRunnerEvent);
+      bus->template RemoveEventListener<LevelObjectEvent, &AbstractAreaComponent::OnAnyLevelObjectEvent>(this);
+      bus->template RemoveEventListener<Runner::RunnerComponentEvent, &AbstractAreaComponent::OnRunnerEvent>(this);
     }
   }
 

@@ -68,8 +68,8 @@ void ObjectProducerComponent::ActivateCurrentState() {
   BaseProducerComponent::ActivateCurrentState();
   if (!_listeningOwnEvents) {
     auto* bus = EventManager::Instance();
-    bus->AddEventListener<Bonuses::BonusEvent>(this, &ObjectProducerComponent::OnBonusEvent);
-    bus->AddEventListener<LevelObjectEvent>(this, &ObjectProducerComponent::OnGatheringEvent);
+    bus->AddEventListener<Bonuses::BonusEvent, &ObjectProducerComponent::OnBonusEvent>(this);
+    bus->AddEventListener<LevelObjectEvent, &ObjectProducerComponent::OnGatheringEvent>(this);
     _listeningOwnEvents = true;
   }
   _producedObjects.clear();
@@ -88,8 +88,8 @@ void ObjectProducerComponent::DeactivateCurrentState() {
 void ObjectProducerComponent::StopListeningOwnEvents() {
   if (!_listeningOwnEvents) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &ObjectProducerComponent::OnBonusEvent);
-    bus->RemoveEventListener<LevelObjectEvent>(this, &ObjectProducerComponent::OnGatheringEvent);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &ObjectProducerComponent::OnBonusEvent>(this);
+    bus->RemoveEventListener<LevelObjectEvent, &ObjectProducerComponent::OnGatheringEvent>(this);
   }
   _listeningOwnEvents = false;
 }

@@ -22,7 +22,7 @@ void ResourceValueProducerComponent::RefreshResultSpeedBonus() { RefreshSpeedMod
 void ResourceValueProducerComponent::ActivateCurrentState() {
   BaseProducerComponent::ActivateCurrentState();
   if (!_listeningBonuses) {
-    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent>(this, &ResourceValueProducerComponent::OnBonusEvent);
+    EventManager::Instance()->AddEventListener<Bonuses::BonusEvent, &ResourceValueProducerComponent::OnBonusEvent>(this);
     _listeningBonuses = true;
   }
   RefreshResultSpeedBonus();
@@ -36,7 +36,7 @@ void ResourceValueProducerComponent::DeactivateCurrentState() {
 void ResourceValueProducerComponent::StopListeningBonuses() {
   if (!_listeningBonuses) return;
   if (auto* bus = EventManager::ExistingInstance()) {
-    bus->RemoveEventListener<Bonuses::BonusEvent>(this, &ResourceValueProducerComponent::OnBonusEvent);
+    bus->RemoveEventListener<Bonuses::BonusEvent, &ResourceValueProducerComponent::OnBonusEvent>(this);
   }
   _listeningBonuses = false;
 }
