@@ -50,6 +50,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, Routine routine) {
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state || state->stopped) return;
+  if (state->queued && !state->finished && _liveQueued > 0) --_liveQueued;
   state->stopped = true;
   // Left in its ordered queue until it comes up there or the stale ones are swept out.
   if (state->wait == WaitKind::Frames || state->wait == WaitKind::Seconds || state->wait == WaitKind::RealSeconds) {
@@ -100,6 +101,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Push(Queue& queue, double mark, std::uint64_t order, std::shared_ptr<RoutineState> state) {
   // A mark that is not a number is never reached; kept as one it would break the queue's order.
   if (std::isnan(mark)) mark = std::numeric_limits<double>::infinity();
+  state->queued = true;
+  if (!state->stopped && !state->finished) ++_liveQueued;
   queue.push_back({mark, order, std::move(state)});
   std::push_heap(queue.begin(), queue.end(), RoutineSchedulerLater);
 }
@@ -146,11 +149,13 @@ void RoutineScheduler::TakeDue(Queue& queue, double now, long long frame) {
     std::pop_heap(queue.begin(), queue.end(), RoutineSchedulerLater);
     QueuedWait wait = std::move(queue.back());
     queue.pop_back();
+    wait.state->queued = false;
     if (wait.state->stopped || wait.state->finished) {
       if (_staleQueued > 0) --_staleQueued;
       continue;
     }
     // A wait begun in this very frame (a zero or negative time) is over in the next one at the earliest.
+    if (_liveQueued > 0) --_liveQueued;
     if (wait.state->waitFrame >= frame) {
       _held.push_back(std::move(wait));
       continue;
@@ -163,7 +168,11 @@ void RoutineScheduler::TakeDue(Queue& queue, double now, long long frame) {
 
 void RoutineScheduler::DropStale() {
   for (Queue* queue : {&_frameCountWaits, &_gameClockWaits, &_realClockWaits}) {
-    std::erase_if(*queue, [](const QueuedWait& wait) { return wait.state->stopped || wait.state->finished; });
+    std::erase_if(*queue, [](const QueuedWait& wait) {
+      const bool stale = wait.state->stopped || wait.state->finished;
+      if (stale) wait.state->queued = false;
+      return stale;
+    });
     std::make_heap(queue->begin(), queue->end(), RoutineSchedulerLater);
   }
   _staleQueued = 0;
@@ -278,13 +287,9 @@ int RoutineScheduler::WaitingCount() const {
   auto live = [](const auto& list) {
     return std::count_if(list.begin(), list.end(), [](const auto& s) { return !s->stopped && !s->finished; });
   };
-  auto liveQueued = [](const Queue& queue) {
-    return std::count_if(queue.begin(), queue.end(),
-                         [](const QueuedWait& w) { return !w.state->stopped && !w.state->finished; });
-  };
   return static_cast<int>(live(_nextFrameWaits) + live(_conditionWaits) + live(_endOfFrameWaits) +
-                          live(_fixedWaits) + liveQueued(_frameCountWaits) + liveQueued(_gameClockWaits) +
-                          liveQueued(_realClockWaits));
+                          live(_fixedWaits)) +
+         static_cast<int>(_liveQueued);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -296,9 +301,13 @@ void RoutineScheduler::StopEverything() {
   for (Queue* queue : {&_frameCountWaits, &_gameClockWaits, &_realClockWaits}) {
     auto waits = std::move(*queue);
     queue->clear();
-    for (auto& wait : waits) Stop(wait.state);
+    for (auto& wait : waits) {
+      wait.state->queued = false;
+      Stop(wait.state);
+    }
   }
   _staleQueued = 0;
+  _liveQueued = 0;
 }
 
 }  // namespace engine

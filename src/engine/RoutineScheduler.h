@@ -53,7 +53,7 @@ class RoutineScheduler {
 
   void Resume(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
-  static void Push(Queue& queue, double mark, std::uint64_t order, std::shared_ptr<RoutineState> state);
+  void Push(Queue& queue, double mark, std::uint64_t order, std::shared_ptr<RoutineState> state);
   // Moves the live waits of `queue` that are over at `now` to _due; a wait that began in this frame
   // stays for the next one.
   void TakeDue(Queue& queue, double now, long long frame);
@@ -70,6 +70,9 @@ class RoutineScheduler {
   std::uint64_t _nextOrder = 0;
   // Stopped routines still sitting in the ordered queues; they are swept out when they pile up.
   std::size_t _staleQueued = 0;
+  // The routines of the ordered queues still waiting (neither stopped nor finished), counted as they
+  // go in and out: a frame's figures ask for it, and many sleeping routines must cost nothing.
+  std::size_t _liveQueued = 0;
 
   // Reused by every frame's pass, so that a frame allocates nothing.
   std::vector<QueuedWait> _due;

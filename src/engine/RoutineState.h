@@ -30,6 +30,7 @@ struct RoutineState {
   bool finished = false;
   bool stopped = false;
   bool running = false;
+  bool queued = false;  // sits in one of the scheduler's ordered queues (frame count or clock)
 
   WaitKind wait = WaitKind::None;
   long long waitFrame = 0;  // frame in which the wait began

@@ -37,6 +37,9 @@ Routine QueueWaitUntil(std::vector<std::string>& log, std::string name, const bo
   co_await engine::Until([&flag] { return flag; });
   log.push_back(name);
 }
+Routine QueueWaitForever(double seconds) {
+  for (;;) co_await engine::Seconds(seconds);
+}
 Routine QueueSetFlagAfterFrames(std::vector<std::string>& log, bool& flag, int frames) {
   co_await engine::Frames(frames);
   flag = true;
@@ -90,8 +93,10 @@ TEST(RoutineWaitQueueTest, WaitsBegunInAFrameBeforeItsPassResumeInTheNextFrame) 
   world.CreateObject("host")->AddComponent<QueueStartsInOnFrame>()->log = &log;
   world.Step();
   EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world.Routines().WaitingCount(), 3);  // the zero-second wait is held in its queue
   world.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"zero seconds", "next frame", "one frame"}));
+  EXPECT_EQ(world.Routines().WaitingCount(), 0);
 }
 
 TEST(RoutineWaitQueueTest, SleepingRoutinesThatAreStoppedNeverResumeAndAreNotCounted) {
@@ -127,6 +132,31 @@ TEST(RoutineWaitQueueTest, AWaitOfNoNumberOfSecondsNeverEnds) {
   for (int i = 0; i < 10; ++i) world.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"soon"}));
   EXPECT_EQ(world.Routines().WaitingCount(), 1);
+}
+
+// The count of waiting routines is kept as they go in and out of the queues: routines that wait
+// again and again, and routines whose host goes.
+TEST(RoutineWaitQueueTest, TheCountFollowsRoutinesThatWaitAgainAndRoutinesWhoseHostGoes) {
+  World world;
+  engine::SceneObject* object = world.CreateObject("host");
+  auto* host = object->AddComponent<WaitQueueHost>();
+  auto* other = world.CreateObject("other")->AddComponent<WaitQueueHost>();
+  world.Step();
+  std::vector<std::string> log;
+  for (int i = 0; i < 3; ++i) host->StartRoutine(QueueWaitForever(0.02 * (i + 1)));
+  other->StartRoutine(QueueWaitFrames(log, "frames", 5));
+  other->StartRoutine(QueueWaitSeconds(log, "zero", 0.0));
+  EXPECT_EQ(world.Routines().WaitingCount(), 5);
+  world.Step();  // "zero" is over
+  EXPECT_EQ(world.Routines().WaitingCount(), 4);
+  for (int frame = 0; frame < 10; ++frame) {
+    world.Step();
+    EXPECT_EQ(world.Routines().WaitingCount(), 3 + (log.size() < 2 ? 1 : 0)) << frame;
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"zero", "frames"}));
+  world.Destroy(object);
+  world.Step();
+  EXPECT_EQ(world.Routines().WaitingCount(), 0);
 }
 
 }  // namespace
