@@ -11,7 +11,7 @@
 # SECONDS is the whole run's budget, shared evenly by the targets (at least 5 s each).
 # Exits non-zero on any crash, leak or sanitizer report; the failing input is left in build/fuzz-run/TARGET/.
 # KESTRA_FUZZ_BUILD=build/asan takes the targets from the sanitizer build of the tests (clang, the
-# readers traced for coverage as in the fuzz preset, unoptimised): for a short run such as CI's,
+# readers traced for coverage as in the fuzz preset): for a short run such as CI's,
 # where building a second tree would cost more than the fuzzing itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
